@@ -1,0 +1,187 @@
+#!/usr/bin/env python3
+"""Differential test of the big integers against Python's int.
+
+Usage: integer_oracle.py <path of integer_driver>
+
+Generates random cases with a fixed seed (printed; INTEGER_ORACLE_SEED
+overrides it), feeds them to the driver in one run per limb base, and compares
+every answer with the value Python computes. Operands range from one limb to a
+few thousand limbs, with all sign combinations, operands that alias the
+receiver, long carry and borrow chains (runs of 999999 and of 0 limbs), and
+machine integers at the edges of the 64-bit range. Prints the failing cases and
+exits non-zero on any mismatch.
+"""
+import math
+import os
+import random
+import subprocess
+import sys
+
+sys.set_int_max_str_digits(0)
+
+INT64_MIN = -(2**63)
+INT64_MAX = 2**63 - 1
+
+
+def limbs_value(limbs, base):
+    v = 0
+    for limb in reversed(limbs):
+        v = v * base + limb
+    return v
+
+
+def magnitude(rng, n, base):
+    """A random magnitude of exactly n limbs, in one of several shapes."""
+    top = base - 1
+    shape = rng.randrange(7)
+    if shape == 0:  # all limbs maximal: every carry runs the whole length
+        limbs = [top] * n
+    elif shape == 1:  # a power of the base: borrows cross long zero runs
+        limbs = [0] * (n - 1) + [1]
+    elif shape == 2:  # runs of zero and maximal limbs
+        limbs = []
+        while len(limbs) < n:
+            limbs += [rng.choice([0, top, rng.randrange(base)])] * rng.randint(1, 12)
+        limbs = limbs[:n]
+    else:
+        limbs = [rng.randrange(base) for _ in range(n)]
+    if limbs[-1] == 0:
+        limbs[-1] = rng.randrange(1, base)
+    return limbs_value(limbs, base)
+
+
+def signed(rng, n, base):
+    v = magnitude(rng, n, base)
+    return rng.choice([-1, 1, 1]) * v if rng.randrange(12) else 0
+
+
+def limb_count(rng, big):
+    if big:
+        return rng.randint(260, 3000)
+    return rng.choice([1, 1, 2, 2, 3, 4, 5, rng.randint(6, 40), rng.randint(40, 320)])
+
+
+MACHINE_EDGES = [0, 1, -1, 2, -2, 999999, 1000000, -1000000, 2**31 - 1, 2**31, -(2**31), -(2**31) - 1,
+                 2**32, INT64_MAX, INT64_MIN, INT64_MIN + 1, 10**18, -(10**18)]
+
+
+def machine(rng):
+    if rng.randrange(3) == 0:
+        return rng.choice(MACHINE_EDGES)
+    return rng.randint(INT64_MIN, INT64_MAX) >> rng.randrange(64)
+
+
+def expect_binary(op, a, b):
+    r = {"add": a + b, "sub": a - b, "mul": a * b}[op]
+    return f"{r} {b} ok"
+
+
+def text_noise(rng, v):
+    """A text whose digits spell |v|, with sign characters and noise about."""
+    s = str(abs(v))
+    pieces = []
+    for ch in s:
+        if rng.randrange(6) == 0:
+            pieces.append(rng.choice([" ", "+", ".", ",", "x", "Я", "\u0663", "_"]))
+        pieces.append(ch)
+    if v < 0:
+        pieces.insert(rng.randrange(len(pieces) + 1), "-")
+        if rng.randrange(3) == 0:
+            pieces.insert(rng.randrange(len(pieces) + 1), "-")
+    if rng.randrange(4) == 0:
+        pieces.insert(0, "0" * rng.randint(1, 14))
+    return "".join(pieces)
+
+
+def text_value(text):
+    """The value the reader gives: the ASCII digits, negative if any '-'."""
+    digits = "".join(c for c in text if c in "0123456789")
+    v = int(digits) if digits else 0
+    return -v if "-" in text else v
+
+
+def cases(rng, base, count, big_count):
+    out = []
+    for k in range(count + big_count):
+        big = k >= count
+        op = rng.choice(["mul", "mul", "sqr", "mulself"]) if big else rng.choice(
+            ["add", "sub", "mul", "cmp", "addi", "subi", "muli", "cmpi", "addself", "subself", "mulself",
+             "sqr", "i64", "text", "commas", "digits", "pow"])
+        a = signed(rng, limb_count(rng, big), base)
+        if op in ("add", "sub", "mul", "cmp"):
+            if rng.randrange(5) == 0:
+                b = rng.choice([a, -a, a + 1, a - 1])  # equal magnitudes, borrows at the top
+            else:
+                b = signed(rng, limb_count(rng, big), base)
+            out.append((f"{op} {a} {b}", expect_binary(op, a, b) if op != "cmp" else str((a > b) - (a < b))))
+        elif op in ("addi", "subi", "muli", "cmpi"):
+            n = machine(rng)
+            if op == "cmpi":
+                out.append((f"{op} {a} {n}", str((a > n) - (a < n))))
+            else:
+                r = {"addi": a + n, "subi": a - n, "muli": a * n}[op]
+                out.append((f"{op} {a} {n}", f"{r} ok"))
+        elif op in ("addself", "subself", "mulself", "sqr"):
+            r = {"addself": a + a, "subself": 0, "mulself": a * a, "sqr": a * a}[op]
+            out.append((f"{op} {a}", f"{r} ok"))
+        elif op == "i64":
+            a = rng.choice([a, INT64_MAX, INT64_MIN, INT64_MAX + 1, INT64_MIN - 1, 2**64, -(2**64),
+                            rng.randint(INT64_MIN, INT64_MAX)])
+            out.append((f"i64 {a}", f"ok {a}" if INT64_MIN <= a <= INT64_MAX else "no 12345"))
+        elif op == "text":
+            t = text_noise(rng, a)
+            out.append((f"text {t}", f"{text_value(t)} ok"))
+        elif op == "commas":
+            out.append((f"commas {a}", f"{a:,}"))
+        elif op == "digits":
+            out.append((f"digits {a}", str(len(str(abs(a))) if a else 0)))
+        elif op == "pow":
+            a = signed(rng, rng.randint(1, 3), base)
+            e = rng.choice([-1, -5, 0, 1, 2, 3, rng.randint(4, 40), rng.randint(40, 300)])
+            r = 1 if e == 0 else (0 if e < 0 else a**e)
+            out.append((f"pow {a} {e}", f"{r} ok"))
+    for n in list(range(-3, 30)) + [97, 128, 300, 1000, 2147483647, 2147483648]:
+        r = n if n < 0 or n >= 2147483647 else math.factorial(n)
+        out.append((f"fact {n}", f"{r} ok"))
+    return out
+
+
+def run(driver, base, todo):
+    stdin = f"base {base}\n" + "".join(c + "\n" for c, _ in todo)
+    proc = subprocess.run([driver], input=stdin.encode(), capture_output=True, timeout=600)
+    if proc.returncode != 0:
+        print(f"driver exited with {proc.returncode}: {proc.stderr.decode(errors='replace')}")
+        return 1
+    lines = proc.stdout.decode().split("\n")
+    failures = 0
+    if lines[0] != f"base {base}":
+        print(f"driver did not take base {base}: {lines[0]}")
+        return 1
+    for (case, want), got in zip(todo, lines[1:]):
+        if got != want:
+            failures += 1
+            if failures <= 20:
+                print(f"MISMATCH (base {base}) case: {case[:300]}\n  want: {want[:300]}\n  got:  {got[:300]}")
+    if len(lines) - 2 != len(todo):
+        print(f"driver answered {len(lines) - 2} of {len(todo)} cases")
+        failures += 1
+    return failures
+
+
+def main():
+    driver = sys.argv[1]
+    seed = int(os.environ.get("INTEGER_ORACLE_SEED", "20261212"))
+    print(f"seed {seed} (set INTEGER_ORACLE_SEED to change it)")
+    rng = random.Random(seed)
+    failures = 0
+    total = 0
+    for base, count, big in [(1000000, 3000, 24), (100000, 600, 4), (10, 400, 2)]:
+        todo = cases(rng, base, count, big)
+        total += len(todo)
+        failures += run(driver, base, todo)
+    print(f"{total} cases, {failures} failures")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
