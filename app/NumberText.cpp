@@ -1,0 +1,90 @@
+#include "NumberText.h"
+
+#include <QRegularExpression>
+#include <charconv>
+#include <cerrno>
+#include <clocale>
+#include <cmath>
+#include <cstdlib>
+#include <locale.h>
+#include <string>
+
+#include "Dialogs.h"
+
+namespace {
+
+// The C library's conversions in the "C" locale, whatever the user's locale:
+// they round correctly, and report overflow as an infinity with ERANGE.
+locale_t CLocale() {
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", nullptr);
+    return c;
+}
+
+// The text in the C library's form ("." as the point), or empty when it is not
+// a number of the accepted shape.
+std::string Normalised(const QString& text) {
+    static const QRegularExpression shape(
+        QStringLiteral("^[+-]?([0-9]+([.,][0-9]*)?|[.,][0-9]+)([eE][+-]?[0-9]+)?$"));
+    if (!shape.match(text).hasMatch()) return {};
+    std::string s = text.toStdString();
+    for (char& c : s)
+        if (c == ',') c = '.';
+    return s;
+}
+
+template <class T>
+TNumberText Read(const QString& text, T& value) {
+    const std::string s = Normalised(text);
+    if (s.empty()) return TNumberText::NotANumber;
+    errno = 0;
+    T v;
+    if constexpr (sizeof(T) == sizeof(float))
+        v = strtof_l(s.c_str(), nullptr, CLocale());
+    else
+        v = strtod_l(s.c_str(), nullptr, CLocale());
+    if (std::isinf(v)) return TNumberText::OutOfRange;
+    value = v;
+    return TNumberText::Ok;
+}
+
+template <class T>
+QString Write(T value) {
+    if (std::isnan(value)) return QStringLiteral("NAN");
+    if (std::isinf(value)) return value < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
+    char buf[64];
+    const auto end = std::to_chars(buf, buf + sizeof buf, value).ptr;
+    std::string s(buf, end);
+    const auto e = s.find('e');
+    if (e == std::string::npos) return QString::fromStdString(s);
+    // "1.5e-07" -> "1.5E-7", "1e+20" -> "1E20"
+    std::string exponent = s.substr(e + 1);
+    const bool negative = exponent[0] == '-';
+    if (exponent[0] == '-' || exponent[0] == '+') exponent.erase(0, 1);
+    exponent.erase(0, std::min(exponent.find_first_not_of('0'), exponent.size() - 1));
+    return QString::fromStdString(s.substr(0, e) + "E" + (negative ? "-" : "") + exponent);
+}
+
+template <class T>
+bool ReadShowing(const QString& text, T& value, const QString& rangeMessage) {
+    switch (Read(text, value)) {
+        case TNumberText::Ok: return true;
+        case TNumberText::NotANumber: platform::ShowMessage(QStringLiteral("Ошибка ввода. Введите число.")); return false;
+        case TNumberText::OutOfRange: platform::ShowMessage(rangeMessage); return false;
+    }
+    return false;
+}
+
+}  // namespace
+
+TNumberText TextToSingle(const QString& text, float& value) { return Read(text, value); }
+TNumberText TextToDouble(const QString& text, double& value) { return Read(text, value); }
+QString SingleToText(float value) { return Write(value); }
+QString DoubleToText(double value) { return Write(value); }
+
+bool ReadSingle(const QString& text, float& value) {
+    return ReadShowing(text, value, QStringLiteral("Число вне диапазона типа Single"));
+}
+
+bool ReadDouble(const QString& text, double& value) {
+    return ReadShowing(text, value, QStringLiteral("Число вне диапазона типа Double"));
+}

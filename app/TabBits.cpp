@@ -1,0 +1,3 @@
+#include "UFmZerbicLinux.h"
+
+void TfmZerbicLinux::SetupTabBits() { Ui::TabBits::setupUi(Panel2); }

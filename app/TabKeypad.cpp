@@ -1,0 +1,3 @@
+#include "UFmZerbicLinux.h"
+
+void TfmZerbicLinux::SetupTabKeypad() { Ui::TabKeypad::setupUi(Panel3); }

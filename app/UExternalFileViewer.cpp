@@ -1,0 +1,5 @@
+#include "UExternalFileViewer.h"
+
+TExternalFileViewer* TExternalFileViewer::Factory(QObject* AOwner, QWidget* AForm) {
+    return new TDummyExternalFileViewer(AOwner, AForm);
+}

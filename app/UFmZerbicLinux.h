@@ -1,0 +1,83 @@
+#pragma once
+// The main window. Its layout, captions and event bindings come from the form
+// definitions: UFmZerbicLinux.ui for the frame (menu, tab control, about
+// layout) and one .ui per tab page (TabBytes.ui, TabBits.ui, TabKeypad.ui).
+// Every named component is a field of the window through the generated form
+// classes, and every event handler is a slot below, bound by name (Events.h).
+#include <QFrame>
+#include <QMenu>
+#include <array>
+#include <cstdint>
+
+#include "Events.h"
+#include "Forms.h"
+#include "ui_TabBits.h"
+#include "ui_TabBytes.h"
+#include "ui_TabKeypad.h"
+#include "ui_UFmZerbicLinux.h"
+
+// Byte buffer of the memory-image routines; they use its first 2, 4 or 8 bytes.
+using TArrReal = std::array<uint8_t, 10>;
+
+class TfmZerbicLinux : public platform::TForm,
+                       public Ui::TfmZerbicLinux,
+                       public Ui::TabBytes,
+                       public Ui::TabBits,
+                       public Ui::TabKeypad {
+    Q_OBJECT
+
+public:
+    explicit TfmZerbicLinux(QWidget* parent = nullptr);
+
+    // The pages' panels and the popup menu, placed by the frame.
+    QFrame* Panel1 = nullptr;
+    QFrame* Panel2 = nullptr;
+    QFrame* Panel3 = nullptr;
+    QMenu* PopupMenu1 = nullptr;
+    QAction* MenuItem1 = nullptr;
+
+    // S without any occurrence of Ch.
+    static QString RemoveChar(QString S, QChar Ch);
+
+    // --- Memory-bytes tab (TabBytes.cpp) ---
+    // Memory images, little-endian: each ...ToByte copies the value's bytes into
+    // the first bytes of `bytes` and returns how many; each ByteTo... reads them.
+    static uint16_t WordToByte(uint16_t inWord, TArrReal& bytes);
+    static uint16_t ByteToWord(TArrReal bytes);
+    static int32_t IntegerToByte(int32_t inInteger, TArrReal& bytes);
+    static int32_t ByteToInteger(TArrReal bytes);
+    static int32_t RealToByte(float inReal, TArrReal& bytes);
+    static float ByteToReal(TArrReal bytes);
+    static int32_t DoubleToByte(double inReal, TArrReal& bytes);
+    static double ByteToDouble(TArrReal bytes);
+    // The texts of laResult1_1 and laResult2_1 for the first n bytes.
+    static QString LowFirstText(const TArrReal& bytes, int n);
+    static QString HighFirstText(const TArrReal& bytes, int n);
+    // Reads a byte text of n bytes ("34 12"); false when its layout is wrong.
+    // Raises platform::EConvertError for a pair that is not hexadecimal.
+    static bool ReadByteText(const QString& text, int n, TArrReal& bytes);
+    // Limits on the digits before the exponent (not counting "-", ",", ".").
+    static bool ValidSingle(const QString& str);
+    static bool ValidDouble(const QString& str);
+
+public Q_SLOTS:
+    // --- Memory-bytes tab ---
+    void sbDecBytesClick(QObject* Sender);
+    void sbBytesDecClick(QObject* Sender);
+    void cbTypeData1Change(QObject* Sender);
+    void edDigit1KeyDown(QObject* Sender, quint16& Key, QChar& KeyChar, Qt::KeyboardModifiers Shift);
+    void edBytesKeyDown(QObject* Sender, quint16& Key, QChar& KeyChar, Qt::KeyboardModifiers Shift);
+
+    // --- Bit-pattern tab (TabBits.cpp) ---
+
+    // --- Keypad tab (TabKeypad.cpp) ---
+
+private:
+    // Each tab page sets up its own form inside its panel (Panel1..Panel3).
+    void SetupTabBytes();
+    void SetupTabBits();
+    void SetupTabKeypad();
+};
+
+// The one main window, created by the application object.
+extern TfmZerbicLinux* fmZerbicLinux;

@@ -1,0 +1,40 @@
+#pragma once
+// Controls the form definition uses beyond the stock widgets.
+#include <QPixmap>
+#include <QTabBar>
+#include <QTabWidget>
+
+// A tab control whose tabs have the size and caption font that each page asks
+// for with the dynamic properties TabWidth, TabHeight and TabFontSize (pixels;
+// a missing or zero font size keeps the style's font). It draws no frame
+// around the pages, so a page fills the control below the tab strip.
+class TTabControl : public QTabWidget {
+    Q_OBJECT
+public:
+    explicit TTabControl(QWidget* parent = nullptr);
+};
+
+class TTabBar : public QTabBar {
+    Q_OBJECT
+public:
+    explicit TTabBar(QTabWidget* owner);
+
+protected:
+    QSize tabSizeHint(int index) const override;
+    QSize minimumTabSizeHint(int index) const override { return tabSizeHint(index); }
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QTabWidget* owner_;
+};
+
+namespace platform {
+
+// The arrow picture of the conversion buttons: a black triangle pointing
+// right on a transparent ground, 21 x 21.
+QPixmap ArrowPicture();
+
+// A font of the application's family at the given pixel size.
+QFont FontOfSize(int pixels);
+
+}  // namespace platform
