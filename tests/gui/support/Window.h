@@ -1,6 +1,8 @@
 #pragma once
 // The main window as a test drives it: shown on the offscreen platform, with
 // helpers that act through real mouse and key events.
+#include <gtest/gtest.h>
+
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>

@@ -1,0 +1,239 @@
+// The platform layer: integer conversion, event dispatch and binding, key
+// suppression, clickable widgets, message dialogs and the clipboard.
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTest>
+#include <stdexcept>
+
+#include "Events.h"
+#include "Recorders.h"
+#include "SysUtils.h"
+#include "Window.h"
+
+using namespace testing_support;
+using platform::EConvertError;
+using platform::StrToInt;
+
+namespace {
+
+struct TStrToIntCase {
+    const char* text;
+    int32_t value;
+    friend std::ostream& operator<<(std::ostream& os, const TStrToIntCase& c) { return os << '"' << c.text << '"'; }
+};
+
+class StrToIntAccepts : public ::testing::TestWithParam<TStrToIntCase> {};
+
+TEST_P(StrToIntAccepts, Value) {
+    EXPECT_EQ(StrToInt(QString::fromLatin1(GetParam().text)), GetParam().value);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, StrToIntAccepts,
+                         ::testing::Values(TStrToIntCase{"0", 0}, TStrToIntCase{"4660", 4660},
+                                           TStrToIntCase{"-1", -1}, TStrToIntCase{"+17", 17},
+                                           TStrToIntCase{"007", 7},
+                                           TStrToIntCase{"2147483647", std::numeric_limits<int32_t>::max()},
+                                           TStrToIntCase{"-2147483648", std::numeric_limits<int32_t>::min()},
+                                           TStrToIntCase{"$ff", 255}, TStrToIntCase{"$Ab", 0xAB},
+                                           TStrToIntCase{"$7FFFFFFF", std::numeric_limits<int32_t>::max()},
+                                           TStrToIntCase{"$FFFFFFFF", -1},
+                                           TStrToIntCase{"$000000001", 1}));
+
+class StrToIntRejects : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(StrToIntRejects, WithTheTextInTheMessage) {
+    const QString text = QString::fromLatin1(GetParam());
+    try {
+        StrToInt(text);
+        ADD_FAILURE() << "accepted " << GetParam();
+    } catch (const EConvertError& e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()), QStringLiteral("'%1' is not a valid integer value").arg(text));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, StrToIntRejects,
+                         ::testing::Values("", "-", "+", "5-", "1,2", " 5", "5 ", "2147483648", "-2147483649",
+                                           "99999999999", "$", "$GG", "$1G", "$100000000", "-$1", "0x10",
+                                           "1e3"));
+
+TEST(SysUtils, TrimIntToHexIntToStr) {
+    EXPECT_EQ(platform::Trim(QStringLiteral(" \t 34 12  \n")), QStringLiteral("34 12"));
+    EXPECT_EQ(platform::Trim(QStringLiteral("   ")), QString());
+    EXPECT_EQ(platform::IntToHex(0xAB, 2), QStringLiteral("AB"));
+    EXPECT_EQ(platform::IntToHex(5, 2), QStringLiteral("05"));
+    EXPECT_EQ(platform::IntToStr(-2147483648LL), QStringLiteral("-2147483648"));
+}
+
+// A form whose handlers record what reached them.
+class TProbeForm : public QWidget {
+    Q_OBJECT
+public:
+    QStringList calls;
+    QChar suppress;      // the key-down handler suppresses this character
+    bool throwOnClick = false;
+    QString textAtKeyUp;
+
+public Q_SLOTS:
+    void ButtonClick(QObject* Sender) {
+        calls << "click " + Sender->objectName();
+        if (throwOnClick) throw std::runtime_error("Ошибка обработчика");
+        calls << "after throw";
+    }
+    void LabelClick(QObject* Sender) { calls << "label click " + Sender->objectName(); }
+    void LabelMouseDown(QObject*, Qt::MouseButton Button, Qt::KeyboardModifiers, float, float) {
+        calls << QStringLiteral("down %1").arg(int(Button));
+    }
+    void LabelMouseUp(QObject*, Qt::MouseButton Button, Qt::KeyboardModifiers, float, float) {
+        calls << QStringLiteral("up %1").arg(int(Button));
+    }
+    void EditKeyDown(QObject*, quint16& Key, QChar& KeyChar, Qt::KeyboardModifiers) {
+        calls << QStringLiteral("keydown %1 %2").arg(Key).arg(KeyChar.unicode());
+        if (KeyChar == suppress) KeyChar = QChar(0);
+    }
+    void EditKeyUp(QObject* Sender, quint16&, QChar&, Qt::KeyboardModifiers) {
+        textAtKeyUp = static_cast<QLineEdit*>(Sender)->text();
+    }
+};
+
+struct TProbe {
+    TProbeForm form;
+    QPushButton* button = new QPushButton(&form);
+    QLabel* label = new QLabel(QStringLiteral("link"), &form);
+    QLineEdit* edit = new QLineEdit(&form);
+
+    TProbe() {
+        button->setObjectName("button");
+        button->setProperty("OnClick", "ButtonClick");
+        label->setObjectName("label");
+        label->setGeometry(0, 40, 80, 20);
+        label->setProperty("OnClick", "LabelClick");
+        label->setProperty("OnMouseDown", "LabelMouseDown");
+        label->setProperty("OnMouseUp", "LabelMouseUp");
+        edit->setGeometry(0, 70, 120, 24);
+        edit->setProperty("OnKeyDown", "EditKeyDown");
+        edit->setProperty("OnKeyUp", "EditKeyUp");
+        platform::BindEvents(&form);
+        form.resize(200, 120);
+        form.show();
+    }
+};
+
+TEST(Events, ExceptionInAHandlerIsShownAndStopsTheHandler) {
+    TRecorders rec;
+    TProbe p;
+    p.form.throwOnClick = true;
+    Click(p.button);
+    EXPECT_EQ(p.form.calls, QStringList{"click button"});
+    EXPECT_EQ(rec.Exceptions(), std::vector<QString>{QStringLiteral("Ошибка обработчика")});
+    // The loop goes on: the next click runs normally.
+    p.form.throwOnClick = false;
+    Click(p.button);
+    EXPECT_EQ(p.form.calls, (QStringList{"click button", "click button", "after throw"}));
+}
+
+TEST(Events, LabelPressReleaseAndClick) {
+    TProbe p;
+    Click(p.label);
+    EXPECT_EQ(p.form.calls, (QStringList{"down 1", "up 1", "label click label"}));
+    p.form.calls.clear();
+    // A right button press and release is no click.
+    QTest::mouseClick(p.label, Qt::RightButton);
+    EXPECT_EQ(p.form.calls, (QStringList{"down 2", "up 2"}));
+    p.form.calls.clear();
+    // A release outside the label is no click either.
+    QTest::mousePress(p.label, Qt::LeftButton);
+    QTest::mouseRelease(p.label, Qt::LeftButton, Qt::NoModifier, QPoint(-5, -5));
+    EXPECT_EQ(p.form.calls, (QStringList{"down 1", "up 1"}));
+    p.form.calls.clear();
+    // A disabled label takes no clicks.
+    p.label->setEnabled(false);
+    Click(p.label);
+    EXPECT_TRUE(p.form.calls.isEmpty());
+}
+
+TEST(Events, KeyCharZeroSuppressesOnlyThatCharacter) {
+    TProbe p;
+    p.form.suppress = QChar(u'x');
+    Type(p.edit, QStringLiteral("axb"));
+    EXPECT_EQ(p.edit->text(), QStringLiteral("ab"));
+    EXPECT_EQ(p.form.textAtKeyUp, QStringLiteral("ab"));  // key-up sees the field after the key
+
+    // Keys that bring no character pass and keep working: Left, then Delete.
+    p.form.calls.clear();
+    Press(p.edit, Qt::Key_Home);
+    Press(p.edit, Qt::Key_Delete);
+    EXPECT_EQ(p.edit->text(), QStringLiteral("b"));
+    EXPECT_EQ(p.form.calls, (QStringList{"keydown 36 0", "keydown 46 0"}));
+
+    // Backspace brings character 8, and suppressing it blocks the key.
+    p.form.suppress = QChar(8);
+    Press(p.edit, Qt::Key_End);
+    Press(p.edit, Qt::Key_Backspace);
+    EXPECT_EQ(p.edit->text(), QStringLiteral("b"));
+    p.form.suppress = QChar(u'x');
+    Press(p.edit, Qt::Key_Backspace);
+    EXPECT_EQ(p.edit->text(), QString());
+}
+
+TEST(Events, UnknownHandlerNameIsABindError) {
+    QWidget form;
+    auto* button = new QPushButton(&form);
+    button->setProperty("OnClick", "NoSuchHandler");
+    EXPECT_THROW(platform::BindEvents(&form), platform::EBindError);
+}
+
+TEST(Dialogs, CloseCallbackRunsBeforeMessageDialogReturns) {
+    TRecorders rec;
+    rec.dialogs.answers.push_back(platform::mrYes);
+    std::vector<int> results;
+    bool returned = false;
+    platform::MessageDialog(QStringLiteral("Вопрос?"), platform::TMsgDlgType::mtConfirmation,
+                            {platform::TMsgDlgBtn::mbYes, platform::TMsgDlgBtn::mbNo}, platform::TMsgDlgBtn::mbNo,
+                            0, [&](int r) {
+                                EXPECT_FALSE(returned);
+                                results.push_back(r);
+                            });
+    returned = true;
+    EXPECT_EQ(results, std::vector<int>{platform::mrYes});
+    ASSERT_EQ(rec.dialogs.boxes.size(), 1u);
+    EXPECT_EQ(rec.dialogs.boxes[0].text, QStringLiteral("Вопрос?"));
+    EXPECT_EQ(rec.dialogs.boxes[0].defaultButton, platform::TMsgDlgBtn::mbNo);
+}
+
+TEST(Clipboard, NoTextIsNotEmptyText) {
+    // The desktop clipboard service itself, on the offscreen platform.
+    const auto service = platform::DefaultClipboardService();
+    QGuiApplication::clipboard()->clear();
+    EXPECT_EQ(service->GetClipboard(), std::nullopt);
+    service->SetClipboard(QString());
+    EXPECT_EQ(service->GetClipboard(), std::optional<QString>(QString()));
+    service->SetClipboard(QStringLiteral("1010"));
+    EXPECT_EQ(service->GetClipboard(), std::optional<QString>(QStringLiteral("1010")));
+    auto* image = new QMimeData;
+    image->setImageData(QImage(2, 2, QImage::Format_RGB32));
+    QGuiApplication::clipboard()->setMimeData(image);
+    EXPECT_EQ(service->GetClipboard(), std::nullopt);
+}
+
+TEST(ProcessRunner, RunsTheProgramWithItsArgumentUnchangedAndWaits) {
+    // The argument reaches the program as one argument: no shell reads it.
+    const QString marker = QDir::temp().filePath(QStringLiteral("quillon-runner-%1").arg(QCoreApplication::applicationPid()));
+    QFile::remove(marker);
+    const std::string tricky = "a b; touch " + marker.toStdString();
+    EXPECT_EQ(platform::Execute({"sh", "-c", "test \"$1\" = \"$2\"", "sh", tricky, tricky}), 0);
+    EXPECT_FALSE(QFile::exists(marker));
+    EXPECT_EQ(platform::Execute({"sh", "-c", "exit 3"}), 3);
+    EXPECT_EQ(platform::Execute({"quillon-no-such-program"}), -1);
+}
+
+}  // namespace
+
+#include "platform_test.moc"
