@@ -91,6 +91,14 @@ class TBigFloat {
     // Adds one unit of the mantissa's last digit to the magnitude, carrying as
     // far as needed; the exponent rises when a new leading digit appears.
     void Add1up();
+    // Makes the lowest r >= 1 mantissa digits fill whole limbs (appending
+    // zeros when the cut falls inside a limb) and returns how many limbs
+    // hold them now.
+    int32_t AlignCut(int32_t r);
+    // Removes every digit below the 10^(-x) place. `away` is the sign (-1 or
+    // +1) of the numbers that go one unit of that place further from zero
+    // when a non-zero digit is removed; 0 truncates everything.
+    void CutToPlaces(int32_t x, int32_t away);
     void AssignHalf();
     void AssignTwo();
     void AssignThree();
