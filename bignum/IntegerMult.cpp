@@ -8,6 +8,10 @@
 #include <cstddef>
 #include <cstdint>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 #include "BigIntegers.h"
 #include "Checked.h"
 #include "Hooks.h"
@@ -21,15 +25,30 @@ constexpr int64_t kMaxDirectFactor = 2147483647;
 uint64_t Magnitude(int64_t v) { return v < 0 ? 0 - static_cast<uint64_t>(v) : static_cast<uint64_t>(v); }
 int32_t SignOf(int64_t v) { return (v > 0) - (v < 0); }
 
+// n / base for the limb bases in use. Each case divides by a constant, which
+// the compiler turns into a multiplication: these divisions sit on the carry
+// chains of the products, where a hardware division would dominate.
+[[gnu::always_inline]] inline int64_t DivByBase(int64_t n, int64_t base) {
+    switch (base) {
+        case 1000000: return n / 1000000;
+        case 100000: return n / 100000;
+        case 10000: return n / 10000;
+        case 1000: return n / 1000;
+        case 100: return n / 100;
+        case 10: return n / 10;
+        default: return n / base;
+    }
+}
+
 // One step of a product row: p := b * a + p + carry, kept whole while below
 // 2^48, otherwise split into a limb and a carry.
-inline void RowStep(int64_t& p, int64_t b, int64_t a, int64_t& carry, int64_t base) {
+[[gnu::always_inline]] inline void RowStep(int64_t& p, int64_t b, int64_t a, int64_t& carry, int64_t base) {
     const int64_t prod = b * a + p + carry;
     if ((prod >> kDeferredBits) == 0) {
         p = prod;
         carry = 0;
     } else {
-        carry = prod / base;
+        carry = DivByBase(prod, base);
         p = prod - carry * base;
     }
 }
@@ -37,36 +56,144 @@ inline void RowStep(int64_t& p, int64_t b, int64_t a, int64_t& carry, int64_t ba
 // p[0 .. n-1] accumulate b[0 .. n-1] * a row by row, returning the row's final
 // carry. Every step is exactly RowStep; the loop only takes a shortcut through
 // blocks in which the carry is 0 on entry and no sum reaches 2^48, because
-// there RowStep stores each sum whole and leaves the carry at 0. Those blocks
+// there RowStep stores each sum whole and leaves the carry at 0. The blocks
 // multiply 32-bit halves, so the caller guarantees that b and a fit 31 bits.
 //
-// Compiled for several instruction sets, chosen at run time, so that the
-// block loop uses the widest vectors the processor has.
+// V::TryBlock(p, b, a) computes the kBlock sums b[k] * a + p[k] with vector
+// instructions and stores them only when none reaches 2^48.
 constexpr std::size_t kBlock = 8;
 
-__attribute__((target_clones("avx512f", "avx2", "default")))
-int64_t ProductRow(int64_t* __restrict p, const int64_t* __restrict b, std::size_t n, int64_t a, int64_t base) {
-    const uint64_t a32 = static_cast<uint32_t>(a);
-    int64_t carry = 0;
-    std::size_t j = 0;
-    while (j < n) {
-        if (carry == 0 && j + kBlock <= n) {
-            uint64_t sums[kBlock];
-            uint64_t high = 0;
-            for (std::size_t k = 0; k < kBlock; ++k) {
-                sums[k] = static_cast<uint32_t>(b[j + k]) * a32 + static_cast<uint64_t>(p[j + k]);
-                high |= sums[k];
-            }
-            if ((high >> kDeferredBits) == 0) {
-                for (std::size_t k = 0; k < kBlock; ++k) p[j + k] = static_cast<int64_t>(sums[k]);
-                j += kBlock;
-                continue;
-            }
-        }
-        const std::size_t end = j + kBlock <= n ? j + kBlock : n;
-        for (; j < end; ++j) RowStep(p[j], b[j], a, carry, base);
+// The row loop is stamped out once per instruction set, inside that set's
+// target region, so that the block's vector code is inlined into it (a
+// template instantiated elsewhere would not take the target over).
+#define BIGNUM_BLOCKED_ROW(name, Block)                                                        \
+    int64_t name(int64_t* p, const int64_t* b, std::size_t n, int64_t a, int64_t base) {      \
+        int64_t carry = 0;                                                                     \
+        std::size_t j = 0;                                                                     \
+        while (j < n) {                                                                        \
+            const bool full = j + kBlock <= n;                                                 \
+            if (carry == 0) {                                                                  \
+                if (full ? Block::TryBlock(p + j, b + j, a)                                    \
+                         : j + 2 <= n && Block::TryPair(p + j, b + j, a)) {                    \
+                    j += full ? kBlock : 2;                                                    \
+                    continue;                                                                  \
+                }                                                                              \
+            }                                                                                  \
+            const std::size_t end = full ? j + kBlock : j + 1;                                 \
+            for (; j < end; ++j) RowStep(p[j], b[j], a, carry, base);                          \
+        }                                                                                      \
+        return carry;                                                                          \
     }
-    return carry;
+
+using RowFunction = int64_t (*)(int64_t*, const int64_t*, std::size_t, int64_t, int64_t);
+
+#if defined(__x86_64__)
+// Blocks for the three x86-64 instruction sets that matter: the baseline SSE2,
+// AVX2 and AVX-512. The widest one the processor has is chosen at run time,
+// so the default build flags get the speed of the machine.
+inline constexpr int64_t kHighBits = ~((int64_t{1} << kDeferredBits) - 1);
+
+// Two sums at a time, for the ends of the rows; SSE2 is in every x86-64.
+struct Sse2Pair {
+    [[gnu::always_inline]] static bool TryPair(int64_t* p, const int64_t* b, int64_t a) {
+        const __m128i s = _mm_add_epi64(_mm_mul_epu32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(b)), _mm_set1_epi64x(a)),
+                                        _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)));
+        const __m128i high = _mm_and_si128(s, _mm_set1_epi64x(kHighBits));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(high, _mm_setzero_si128())) != 0xFFFF) return false;
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p), s);
+        return true;
+    }
+};
+
+struct Sse2Block : Sse2Pair {
+    [[gnu::always_inline]] static bool TryBlock(int64_t* p, const int64_t* b, int64_t a) {
+        const __m128i av = _mm_set1_epi64x(a);
+        __m128i s[kBlock / 2];
+        __m128i high = _mm_setzero_si128();
+        for (std::size_t k = 0; k < kBlock / 2; ++k) {
+            const __m128i bk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + 2 * k));
+            const __m128i pk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 2 * k));
+            s[k] = _mm_add_epi64(_mm_mul_epu32(bk, av), pk);
+            high = _mm_or_si128(high, s[k]);
+        }
+        high = _mm_and_si128(high, _mm_set1_epi64x(kHighBits));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(high, _mm_setzero_si128())) != 0xFFFF) return false;
+        for (std::size_t k = 0; k < kBlock / 2; ++k) _mm_storeu_si128(reinterpret_cast<__m128i*>(p + 2 * k), s[k]);
+        return true;
+    }
+};
+
+BIGNUM_BLOCKED_ROW(RowSse2, Sse2Block)
+
+#pragma GCC push_options
+#pragma GCC target("avx2")
+struct Avx2Block : Sse2Pair {
+    [[gnu::always_inline]] static bool TryBlock(int64_t* p, const int64_t* b, int64_t a) {
+        const __m256i av = _mm256_set1_epi64x(a);
+        const __m256i s0 = _mm256_add_epi64(_mm256_mul_epu32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(b)), av),
+                                            _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)));
+        const __m256i s1 = _mm256_add_epi64(_mm256_mul_epu32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(b + 4)), av),
+                                            _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 4)));
+        if (!_mm256_testz_si256(_mm256_or_si256(s0, s1), _mm256_set1_epi64x(kHighBits))) return false;
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), s0);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(p + 4), s1);
+        return true;
+    }
+};
+
+BIGNUM_BLOCKED_ROW(RowAvx2, Avx2Block)
+#pragma GCC pop_options
+
+#pragma GCC push_options
+#pragma GCC target("avx512f")
+// GCC 12's own _mm512_mul_epu32 trips -Wuninitialized on its undefined operand.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wuninitialized"
+struct Avx512Block : Sse2Pair {
+    [[gnu::always_inline]] static bool TryBlock(int64_t* p, const int64_t* b, int64_t a) {
+        const __m512i s = _mm512_add_epi64(_mm512_mul_epu32(_mm512_loadu_si512(b), _mm512_set1_epi64(a)),
+                                           _mm512_loadu_si512(p));
+        if (_mm512_test_epi64_mask(s, _mm512_set1_epi64(kHighBits)) != 0) return false;
+        _mm512_storeu_si512(p, s);
+        return true;
+    }
+};
+
+BIGNUM_BLOCKED_ROW(RowAvx512, Avx512Block)
+#pragma GCC diagnostic pop
+#pragma GCC pop_options
+
+RowFunction ChooseRow() {
+    __builtin_cpu_init();
+    if (__builtin_cpu_supports("avx512f")) return RowAvx512;
+    if (__builtin_cpu_supports("avx2")) return RowAvx2;
+    return RowSse2;
+}
+#else
+// Elsewhere the blocks are plain loops that the compiler may vectorise.
+struct PortableBlock {
+    [[gnu::always_inline]] static bool TryBlock(int64_t* p, const int64_t* b, int64_t a) {
+        uint64_t s[kBlock];
+        uint64_t high = 0;
+        for (std::size_t k = 0; k < kBlock; ++k) {
+            s[k] = static_cast<uint64_t>(b[k]) * static_cast<uint64_t>(a) + static_cast<uint64_t>(p[k]);
+            high |= s[k];
+        }
+        if ((high >> kDeferredBits) != 0) return false;
+        for (std::size_t k = 0; k < kBlock; ++k) p[k] = static_cast<int64_t>(s[k]);
+        return true;
+    }
+    static bool TryPair(int64_t*, const int64_t*, int64_t) { return false; }
+};
+
+BIGNUM_BLOCKED_ROW(RowPortable, PortableBlock)
+
+RowFunction ChooseRow() { return RowPortable; }
+#endif
+
+int64_t ProductRow(int64_t* p, const int64_t* b, std::size_t n, int64_t a, int64_t base) {
+    static const RowFunction row = ChooseRow();
+    return row(p, b, n, a, base);
 }
 
 // The same row without the shortcut, for limbs that do not fit 31 bits (only
@@ -101,7 +228,7 @@ void Normalise(TDigits& d, int64_t base) {
     const std::size_t top = d.size() - 1;
     for (std::size_t k = 0; k < top; ++k) {
         const int64_t n = d[k] + carry;
-        carry = n / base;
+        carry = DivByBase(n, base);
         d[k] = n - carry * base;
     }
     d[top] = carry;

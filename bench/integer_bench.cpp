@@ -1,0 +1,87 @@
+// Speed of the big-integer products and of decimal text in and out.
+//
+// Products report the time per limb product: two N-digit operands of six-digit
+// limbs make (N/6)^2 = N^2/36 limb products.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <random>
+#include <string>
+
+#include "BigIntegers.h"
+
+using namespace bignum;
+
+namespace {
+
+std::string RandomDigits(std::size_t n, uint64_t seed) {
+    std::mt19937_64 gen(seed);
+    std::string s(n, '0');
+    for (char& c : s) c = static_cast<char>('0' + gen() % 10);
+    s[0] = static_cast<char>('1' + gen() % 9);
+    return s;
+}
+
+TInteger RandomInteger(std::size_t digits, uint64_t seed) {
+    SetBaseVal(1000000);
+    TInteger v;
+    v.Assign(RandomDigits(digits, seed));
+    return v;
+}
+
+void ReportLimbProducts(benchmark::State& state, double digits) {
+    const double limbProducts = digits * digits / 36.0;
+    state.counters["s_per_limb_product"] =
+        benchmark::Counter(limbProducts, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void BM_Mult(benchmark::State& state) {
+    const auto digits = static_cast<std::size_t>(state.range(0));
+    const TInteger a = RandomInteger(digits, 1);
+    const TInteger b = RandomInteger(digits, 2);
+    for (auto _ : state) {
+        TInteger r = a;
+        r.Mult(b);
+        benchmark::DoNotOptimize(r.Digits().data());
+    }
+    ReportLimbProducts(state, static_cast<double>(digits));
+}
+BENCHMARK(BM_Mult)->RangeMultiplier(10)->Range(100, 100000)->Unit(benchmark::kMicrosecond);
+
+// Square does about half the limb products of Mult; the counter still divides
+// by N^2/36 so the two can be compared directly.
+void BM_Square(benchmark::State& state) {
+    const auto digits = static_cast<std::size_t>(state.range(0));
+    const TInteger a = RandomInteger(digits, 3);
+    for (auto _ : state) {
+        TInteger r = a;
+        r.Square();
+        benchmark::DoNotOptimize(r.Digits().data());
+    }
+    ReportLimbProducts(state, static_cast<double>(digits));
+}
+BENCHMARK(BM_Square)->RangeMultiplier(10)->Range(100, 100000)->Unit(benchmark::kMicrosecond);
+
+void BM_TextIn(benchmark::State& state) {
+    SetBaseVal(1000000);
+    const std::string text = RandomDigits(static_cast<std::size_t>(state.range(0)), 4);
+    TInteger r;
+    for (auto _ : state) {
+        r.Assign(text);
+        benchmark::DoNotOptimize(r.Digits().data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * state.range(0));
+}
+BENCHMARK(BM_TextIn)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+void BM_TextOut(benchmark::State& state) {
+    const TInteger a = RandomInteger(static_cast<std::size_t>(state.range(0)), 5);
+    for (auto _ : state) {
+        std::string text = a.ConvertToDecimalString(false);
+        benchmark::DoNotOptimize(text.data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * state.range(0));
+}
+BENCHMARK(BM_TextOut)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+}  // namespace

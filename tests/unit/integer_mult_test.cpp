@@ -1,0 +1,225 @@
+// Products, squares, powers and the factorial of the big integers: the edge
+// cases. Random operands up to thousands of limbs are checked against Python
+// by the oracle test.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "BigIntegers.h"
+#include "Errors.h"
+#include "Hooks.h"
+#include "integer_support.h"
+
+using namespace bignum;
+using bignum::testing::Dec;
+using bignum::testing::IntegerTest;
+using bignum::testing::IsNormal;
+using bignum::testing::Probe;
+
+namespace {
+
+constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
+
+// Counts the event-processing calls made while it lives.
+class EventCounter {
+public:
+    EventCounter() : old_(SetProcessMessagesHook([this] { ++calls; })) {}
+    ~EventCounter() { SetProcessMessagesHook(old_); }
+    int calls = 0;
+
+private:
+    ProcessMessagesHook old_;
+};
+
+// n nines, and the product of a nines by b nines (a >= b) written out:
+// (10^a - 1)(10^b - 1) = 9..9 8 9..9 0..0 1.
+std::string Nines(std::size_t n) { return std::string(n, '9'); }
+std::string ProductOfNines(std::size_t a, std::size_t b) {
+    return std::string(b - 1, '9') + "8" + std::string(a - b, '9') + std::string(b - 1, '0') + "1";
+}
+std::string SquareOfNines(std::size_t n) { return ProductOfNines(n, n); }
+
+struct ProductCase {
+    std::string a;
+    std::string b;
+    std::string product;
+};
+
+class Product : public IntegerTest, public ::testing::WithParamInterface<ProductCase> {};
+
+TEST_P(Product, MultAndSquareAgree) {
+    const ProductCase& c = GetParam();
+    Probe r(c.a);
+    const Probe b(c.b);
+    r.Mult(b);
+    EXPECT_EQ(Dec(r), c.product);
+    EXPECT_TRUE(IsNormal(r));
+    EXPECT_EQ(Dec(b), c.b);
+    if (c.a == c.b) {
+        Probe s(c.a);
+        s.Square();
+        EXPECT_EQ(Dec(s), c.product);
+        EXPECT_TRUE(IsNormal(s));
+        Probe self(c.a);
+        self.Mult(self);
+        EXPECT_EQ(Dec(self), c.product);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Product,
+    ::testing::Values(ProductCase{"999999", "999999", "999998000001"},
+                      ProductCase{"123456789", "123456789", "15241578750190521"}, ProductCase{"-3", "4", "-12"},
+                      ProductCase{"-3", "-4", "12"}, ProductCase{"0", "-5", "0"}, ProductCase{"-5", "0", "0"},
+                      ProductCase{"-12345", "-12345", "152399025"}, ProductCase{"0", "0", "0"},
+                      ProductCase{Nines(60), Nines(60), SquareOfNines(60)},
+                      // Past ~282 limbs of 999999 the deferred sums have to be divided.
+                      ProductCase{Nines(3000), Nines(3000), SquareOfNines(3000)},
+                      ProductCase{"-" + Nines(2000), Nines(700), "-" + ProductOfNines(2000, 700)}));
+
+TEST_F(IntegerTest, MultKeepsSignAndLimbs) {
+    Probe r("999999");
+    r.Mult(Probe("999999"));
+    EXPECT_EQ(r.Digits(), (std::vector<int64_t>{1, 999998}));
+    Probe zero("-5");
+    zero.Mult(Probe("0"));
+    EXPECT_EQ(zero.GetSign(), 0);
+    Probe square("-12345");
+    square.Square();
+    EXPECT_EQ(square.GetSign(), 1);
+}
+
+struct MachineProductCase {
+    std::string a;
+    int64_t factor;
+    std::string product;
+};
+
+class MachineProduct : public IntegerTest, public ::testing::WithParamInterface<MachineProductCase> {};
+
+TEST_P(MachineProduct, DirectAndPooledPaths) {
+    const MachineProductCase& c = GetParam();
+    Probe r(c.a);
+    r.Mult(c.factor);
+    EXPECT_EQ(Dec(r), c.product);
+    EXPECT_TRUE(IsNormal(r));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MachineProduct,
+    ::testing::Values(MachineProductCase{"7", 2147483647, "15032385529"},
+                      MachineProductCase{"7", 2147483648, "15032385536"},
+                      MachineProductCase{"-123456789012", -1, "123456789012"},
+                      MachineProductCase{"123456789012", 0, "0"}, MachineProductCase{"0", -77, "0"},
+                      MachineProductCase{"999999999999", 2147483647, "2147483646997852516353"},
+                      MachineProductCase{"3", kMin, "-27670116110564327424"},
+                      MachineProductCase{"-1", kMin, "9223372036854775808"}));
+
+struct PowerCase {
+    std::string base;
+    int64_t exponent;
+    std::string power;
+    int events;
+};
+
+class Power : public IntegerTest, public ::testing::WithParamInterface<PowerCase> {};
+
+TEST_P(Power, ValueSignAndEventCalls) {
+    const PowerCase& c = GetParam();
+    EventCounter events;
+    Probe r(c.base);
+    r.Pow(c.exponent);
+    EXPECT_EQ(Dec(r), c.power);
+    EXPECT_TRUE(IsNormal(r));
+    EXPECT_EQ(events.calls, c.events);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Power,
+                         ::testing::Values(PowerCase{"2", 10, "1024", 3}, PowerCase{"-2", 3, "-8", 1},
+                                           PowerCase{"-2", 4, "16", 2}, PowerCase{"0", 0, "1", 0},
+                                           PowerCase{"-17", 0, "1", 0}, PowerCase{"17", -1, "0", 0},
+                                           PowerCase{"0", 5, "0", 2}, PowerCase{"-123456789", 1, "-123456789", 0},
+                                           PowerCase{"10", 30, "1" + std::string(30, '0'), 4},
+                                           PowerCase{"-999999", 2, "999998000001", 1}));
+
+// A handler that runs while Pow lets events through may use the pool; its
+// takes stack above the one Pow holds.
+TEST_F(IntegerTest, PowToleratesBigNumberWorkInsideEventProcessing) {
+    int nested = 0;
+    const ProcessMessagesHook old = SetProcessMessagesHook([&] {
+        Probe inner("999999999999");
+        inner.Mult(inner);
+        inner.Add(int64_t{1});
+        nested += Dec(inner) == "999999999998000000000002";
+    });
+    Probe r("3");
+    r.Pow(40);
+    SetProcessMessagesHook(old);
+    EXPECT_EQ(Dec(r), "12157665459056928801");
+    EXPECT_EQ(nested, 5);
+}
+
+struct FactorialCase {
+    std::string n;
+    std::string result;
+};
+
+class FactorialOf : public IntegerTest, public ::testing::WithParamInterface<FactorialCase> {};
+
+TEST_P(FactorialOf, ValueOrUnchanged) {
+    const FactorialCase& c = GetParam();
+    Probe r(c.n);
+    r.Factorial();
+    EXPECT_EQ(Dec(r), c.result);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FactorialOf,
+                         ::testing::Values(FactorialCase{"0", "1"}, FactorialCase{"1", "1"}, FactorialCase{"2", "2"},
+                                           FactorialCase{"5", "120"}, FactorialCase{"20", "2432902008176640000"},
+                                           FactorialCase{"-3", "-3"}, FactorialCase{"2147483647", "2147483647"},
+                                           FactorialCase{"99999999999999999999", "99999999999999999999"}));
+
+// Events are let through four times per 128 factors (the counter at 127,
+// 111, 95 and 79 on the way down from 128).
+TEST_F(IntegerTest, FactorialProcessesEventsBetweenFactors) {
+    EventCounter events;
+    Probe r("129");
+    r.Factorial();
+    EXPECT_EQ(events.calls, 4);
+    EXPECT_EQ(r.DigitCount(), 218);
+}
+
+// Limbs outside the base (only possible outside normal form) take the checked
+// row: a sum that leaves 64 bits raises the overflow error, and the product's
+// pool object goes back.
+TEST_F(IntegerTest, ProductOfOversizedLimbs) {
+    Probe wide;
+    wide.SetRaw({int64_t{1} << 40}, 1);
+    Probe r(3);
+    r.Mult(wide);
+    EXPECT_EQ(Dec(r), "3298534883328");
+    Probe huge;
+    huge.SetRaw({int64_t{1} << 40}, 1);
+    EXPECT_THROW(huge.Mult(wide), EIntOverflow);
+    EXPECT_THROW(huge.Square(), EIntOverflow);
+    EXPECT_EQ(wide.Digits(), (std::vector<int64_t>{int64_t{1} << 40}));
+}
+
+// The same products in the start-up base and in base 10, where a limb holds
+// fewer digits: the value may not depend on the base.
+TEST_F(IntegerTest, ProductsInOtherBases) {
+    for (const int32_t base : {10, 100000}) {
+        SetBaseVal(base);
+        Probe r(Nines(400));
+        r.Mult(Probe(Nines(400)));
+        EXPECT_EQ(Dec(r), SquareOfNines(400)) << base;
+        Probe s(Nines(400));
+        s.Square();
+        EXPECT_EQ(Dec(s), SquareOfNines(400)) << base;
+    }
+}
+
+}  // namespace
