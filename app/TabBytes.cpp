@@ -194,10 +194,19 @@ void TfmZerbicLinux::cbTypeData1Change(QObject*) {
         laTypeData1->setText(QString::fromUtf16(type->description));
 }
 
+QString TfmZerbicLinux::TypeDescription(int typeIndex) {
+    const TByteType* type = ByteType(typeIndex);
+    return type ? QString::fromUtf16(type->description) : QString();
+}
+
+bool TfmZerbicLinux::AcceptsDecimalChar(int typeIndex, QChar KeyChar) {
+    if (KeyChar.unicode() == 0 || KeyChar.unicode() == kBackspace) return true;
+    const TByteType* type = ByteType(typeIndex);
+    return type && QStringView(type->digitChars).contains(KeyChar);
+}
+
 void TfmZerbicLinux::edDigit1KeyDown(QObject*, quint16&, QChar& KeyChar, Qt::KeyboardModifiers) {
-    if (KeyChar.unicode() == 0 || KeyChar.unicode() == kBackspace) return;
-    const TByteType* type = ByteType(cbTypeData1->currentIndex());
-    if (!type || !QStringView(type->digitChars).contains(KeyChar)) KeyChar = QChar(0);
+    if (!AcceptsDecimalChar(cbTypeData1->currentIndex(), KeyChar)) KeyChar = QChar(0);
 }
 
 void TfmZerbicLinux::edBytesKeyDown(QObject*, quint16&, QChar& KeyChar, Qt::KeyboardModifiers) {

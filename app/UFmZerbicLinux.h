@@ -59,6 +59,10 @@ public:
     // Limits on the digits before the exponent (not counting "-", ",", ".").
     static bool ValidSingle(const QString& str);
     static bool ValidDouble(const QString& str);
+    // Shared with the bit-pattern tab, which has the same four types: the
+    // description of a type index, and whether its decimal field takes KeyChar.
+    static QString TypeDescription(int typeIndex);
+    static bool AcceptsDecimalChar(int typeIndex, QChar KeyChar);
 
 public Q_SLOTS:
     // --- Memory-bytes tab ---
@@ -69,6 +73,13 @@ public Q_SLOTS:
     void edBytesKeyDown(QObject* Sender, quint16& Key, QChar& KeyChar, Qt::KeyboardModifiers Shift);
 
     // --- Bit-pattern tab (TabBits.cpp) ---
+    void sbDecBinClick(QObject* Sender);
+    void sbBinDecClick(QObject* Sender);
+    void cbTypeData2Change(QObject* Sender);
+    void edDigit2KeyDown(QObject* Sender, quint16& Key, QChar& KeyChar, Qt::KeyboardModifiers Shift);
+    void edBinKeyDown(QObject* Sender, quint16& Key, QChar& KeyChar, Qt::KeyboardModifiers Shift);
+    void edBinKeyUp(QObject* Sender, quint16& Key, QChar& KeyChar, Qt::KeyboardModifiers Shift);
+    void MenuItem1Click(QObject* Sender);
 
     // --- Keypad tab (TabKeypad.cpp) ---
 
