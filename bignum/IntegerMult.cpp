@@ -9,7 +9,13 @@
 #include <cstdint>
 
 #if defined(__x86_64__)
+// GCC 12's own _mm512_mul_epu32 trips -Wmaybe-uninitialized on the undefined
+// operand it passes on; the warning points into the header.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wuninitialized"
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include <immintrin.h>
+#pragma GCC diagnostic pop
 #endif
 
 #include "BigIntegers.h"
@@ -85,7 +91,43 @@ constexpr std::size_t kBlock = 8;
         return carry;                                                                          \
     }
 
+// Two consecutive rows of Mult in one sweep over the product. Row i+1 works
+// on each product limb right after row i has finished with it, which is all
+// that row i+1 depends on there: every limb goes through exactly the values
+// it goes through row by row, while the product is read and written half as
+// often. q is the product from row i's first limb on; the sweep also stores
+// both rows' final carries (q[n] and q[n + 1]).
+// Block::TryPairedBlock(q, b, a0, a1) takes both rows through kBlock limbs
+// when both carries are 0 and neither row's sums reach 2^48.
+#define BIGNUM_PAIRED_ROWS(name, Block)                                                        \
+    void name(int64_t* q, const int64_t* b, std::size_t n, int64_t a0, int64_t a1, int64_t base) { \
+        int64_t c0 = 0;                                                                        \
+        int64_t c1 = 0;                                                                        \
+        RowStep(q[0], b[0], a0, c0, base);                                                     \
+        std::size_t t = 1;                                                                     \
+        while (t < n) {                                                                        \
+            const bool full = t + kBlock <= n;                                                 \
+            if (full && (c0 | c1) == 0 && Block::TryPairedBlock(q + t, b + t, a0, a1)) {       \
+                t += kBlock;                                                                   \
+                continue;                                                                      \
+            }                                                                                  \
+            for (const std::size_t end = full ? t + kBlock : t + 1; t < end; ++t) {            \
+                RowStep(q[t], b[t], a0, c0, base);                                             \
+                RowStep(q[t], b[t - 1], a1, c1, base);                                         \
+            }                                                                                  \
+        }                                                                                      \
+        q[n] = c0;                                                                             \
+        RowStep(q[n], b[n - 1], a1, c1, base);                                                 \
+        q[n + 1] = c1;                                                                         \
+    }
+
 using RowFunction = int64_t (*)(int64_t*, const int64_t*, std::size_t, int64_t, int64_t);
+using PairFunction = void (*)(int64_t*, const int64_t*, std::size_t, int64_t, int64_t, int64_t);
+
+struct RowKernels {
+    RowFunction row;
+    PairFunction pair;
+};
 
 #if defined(__x86_64__)
 // Blocks for the three x86-64 instruction sets that matter: the baseline SSE2,
@@ -106,6 +148,24 @@ struct Sse2Pair {
 };
 
 struct Sse2Block : Sse2Pair {
+    [[gnu::always_inline]] static bool TryPairedBlock(int64_t* q, const int64_t* b, int64_t a0, int64_t a1) {
+        const __m128i a0v = _mm_set1_epi64x(a0);
+        const __m128i a1v = _mm_set1_epi64x(a1);
+        const __m128i highBits = _mm_set1_epi64x(kHighBits);
+        __m128i s[kBlock / 2];
+        __m128i high = _mm_setzero_si128();
+        for (std::size_t k = 0; k < kBlock / 2; ++k) {
+            const __m128i first = _mm_add_epi64(_mm_mul_epu32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(b + 2 * k)), a0v),
+                                                _mm_loadu_si128(reinterpret_cast<const __m128i*>(q + 2 * k)));
+            high = _mm_or_si128(high, first);
+            s[k] = _mm_add_epi64(_mm_mul_epu32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(b + 2 * k - 1)), a1v), first);
+            high = _mm_or_si128(high, s[k]);
+        }
+        high = _mm_and_si128(high, highBits);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(high, _mm_setzero_si128())) != 0xFFFF) return false;
+        for (std::size_t k = 0; k < kBlock / 2; ++k) _mm_storeu_si128(reinterpret_cast<__m128i*>(q + 2 * k), s[k]);
+        return true;
+    }
     [[gnu::always_inline]] static bool TryBlock(int64_t* p, const int64_t* b, int64_t a) {
         const __m128i av = _mm_set1_epi64x(a);
         __m128i s[kBlock / 2];
@@ -124,10 +184,25 @@ struct Sse2Block : Sse2Pair {
 };
 
 BIGNUM_BLOCKED_ROW(RowSse2, Sse2Block)
+BIGNUM_PAIRED_ROWS(PairSse2, Sse2Block)
 
 #pragma GCC push_options
 #pragma GCC target("avx2")
 struct Avx2Block : Sse2Pair {
+    [[gnu::always_inline]] static __m256i Sum(const int64_t* b, int64_t a, __m256i add) {
+        return _mm256_add_epi64(_mm256_mul_epu32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(b)), _mm256_set1_epi64x(a)), add);
+    }
+    [[gnu::always_inline]] static bool TryPairedBlock(int64_t* q, const int64_t* b, int64_t a0, int64_t a1) {
+        const __m256i f0 = Sum(b, a0, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(q)));
+        const __m256i f1 = Sum(b + 4, a0, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(q + 4)));
+        const __m256i s0 = Sum(b - 1, a1, f0);
+        const __m256i s1 = Sum(b + 3, a1, f1);
+        const __m256i all = _mm256_or_si256(_mm256_or_si256(f0, f1), _mm256_or_si256(s0, s1));
+        if (!_mm256_testz_si256(all, _mm256_set1_epi64x(kHighBits))) return false;
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(q), s0);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(q + 4), s1);
+        return true;
+    }
     [[gnu::always_inline]] static bool TryBlock(int64_t* p, const int64_t* b, int64_t a) {
         const __m256i av = _mm256_set1_epi64x(a);
         const __m256i s0 = _mm256_add_epi64(_mm256_mul_epu32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(b)), av),
@@ -142,14 +217,21 @@ struct Avx2Block : Sse2Pair {
 };
 
 BIGNUM_BLOCKED_ROW(RowAvx2, Avx2Block)
+BIGNUM_PAIRED_ROWS(PairAvx2, Avx2Block)
 #pragma GCC pop_options
 
 #pragma GCC push_options
 #pragma GCC target("avx512f")
-// GCC 12's own _mm512_mul_epu32 trips -Wuninitialized on its undefined operand.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wuninitialized"
 struct Avx512Block : Sse2Pair {
+    [[gnu::always_inline]] static bool TryPairedBlock(int64_t* q, const int64_t* b, int64_t a0, int64_t a1) {
+        const __m512i highBits = _mm512_set1_epi64(kHighBits);
+        const __m512i first = _mm512_add_epi64(_mm512_mul_epu32(_mm512_loadu_si512(b), _mm512_set1_epi64(a0)),
+                                               _mm512_loadu_si512(q));
+        const __m512i second = _mm512_add_epi64(_mm512_mul_epu32(_mm512_loadu_si512(b - 1), _mm512_set1_epi64(a1)), first);
+        if (_mm512_test_epi64_mask(_mm512_or_si512(first, second), highBits) != 0) return false;
+        _mm512_storeu_si512(q, second);
+        return true;
+    }
     [[gnu::always_inline]] static bool TryBlock(int64_t* p, const int64_t* b, int64_t a) {
         const __m512i s = _mm512_add_epi64(_mm512_mul_epu32(_mm512_loadu_si512(b), _mm512_set1_epi64(a)),
                                            _mm512_loadu_si512(p));
@@ -160,14 +242,14 @@ struct Avx512Block : Sse2Pair {
 };
 
 BIGNUM_BLOCKED_ROW(RowAvx512, Avx512Block)
-#pragma GCC diagnostic pop
+BIGNUM_PAIRED_ROWS(PairAvx512, Avx512Block)
 #pragma GCC pop_options
 
-RowFunction ChooseRow() {
+RowKernels ChooseKernels() {
     __builtin_cpu_init();
-    if (__builtin_cpu_supports("avx512f")) return RowAvx512;
-    if (__builtin_cpu_supports("avx2")) return RowAvx2;
-    return RowSse2;
+    if (__builtin_cpu_supports("avx512f")) return {RowAvx512, PairAvx512};
+    if (__builtin_cpu_supports("avx2")) return {RowAvx2, PairAvx2};
+    return {RowSse2, PairSse2};
 }
 #else
 // Elsewhere the blocks are plain loops that the compiler may vectorise.
@@ -184,16 +266,22 @@ struct PortableBlock {
         return true;
     }
     static bool TryPair(int64_t*, const int64_t*, int64_t) { return false; }
+    static bool TryPairedBlock(int64_t*, const int64_t*, int64_t, int64_t) { return false; }
 };
 
 BIGNUM_BLOCKED_ROW(RowPortable, PortableBlock)
+BIGNUM_PAIRED_ROWS(PairPortable, PortableBlock)
 
-RowFunction ChooseRow() { return RowPortable; }
+RowKernels ChooseKernels() { return {RowPortable, PairPortable}; }
 #endif
 
+const RowKernels& Kernels() {
+    static const RowKernels kernels = ChooseKernels();
+    return kernels;
+}
+
 int64_t ProductRow(int64_t* p, const int64_t* b, std::size_t n, int64_t a, int64_t base) {
-    static const RowFunction row = ChooseRow();
-    return row(p, b, n, a, base);
+    return Kernels().row(p, b, n, a, base);
 }
 
 // The same row without the shortcut, for limbs that do not fit 31 bits (only
@@ -250,7 +338,12 @@ void TInteger::Mult(const TInteger& I2) {
     const int64_t* b = I2.fDigits.data();
     int64_t* p = P.fDigits.data();
     const bool narrow = Fits31(fDigits) && Fits31(I2.fDigits);
-    for (std::size_t i = 0; i < na; ++i) {
+    std::size_t i = 0;
+    if (narrow) {
+        const PairFunction pair = Kernels().pair;
+        for (; i + 1 < na; i += 2) pair(p + i, b, nb, a[i], a[i + 1], Base);
+    }
+    for (; i < na; ++i) {
         p[nb + i] = narrow ? ProductRow(p + i, b, nb, a[i], Base) : ProductRowWide(p + i, b, nb, a[i], Base);
     }
     Normalise(P.fDigits, Base);

@@ -112,7 +112,8 @@ def cases(rng, base, count, big_count):
             if rng.randrange(5) == 0:
                 b = rng.choice([a, -a, a + 1, a - 1])  # equal magnitudes, borrows at the top
             else:
-                b = signed(rng, limb_count(rng, big), base)
+                # Long products also meet short operands: few rows, long rows.
+                b = signed(rng, limb_count(rng, big and rng.randrange(3) > 0), base)
             out.append((f"{op} {a} {b}", expect_binary(op, a, b) if op != "cmp" else str((a > b) - (a < b))))
         elif op in ("addi", "subi", "muli", "cmpi"):
             n = machine(rng)
@@ -175,7 +176,7 @@ def main():
     rng = random.Random(seed)
     failures = 0
     total = 0
-    for base, count, big in [(1000000, 3000, 24), (100000, 600, 4), (10, 400, 2)]:
+    for base, count, big in [(1000000, 3000, 60), (100000, 600, 8), (10, 400, 4)]:
         todo = cases(rng, base, count, big)
         total += len(todo)
         failures += run(driver, base, todo)
