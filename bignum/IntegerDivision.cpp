@@ -48,12 +48,9 @@ void product(TDigits& x, const TDigits& y, int64_t k, BaseT base) {
         const uint64_t p = static_cast<uint64_t>(y[i]) * static_cast<uint64_t>(k);
         const uint64_t hi = p / b;
         uint64_t s = p - hi * b + carry;
-        if (s >= b) {
-            s -= b;
-            carry = hi + 1;
-        } else {
-            carry = hi;
-        }
+        const uint64_t over = s >= b ? 1 : 0;  // branch-free: the outcome is a coin toss
+        s -= b & (0 - over);
+        carry = hi + over;
         x[i] = static_cast<int64_t>(s);
     }
     x[n] = static_cast<int64_t>(carry);
@@ -96,39 +93,54 @@ int64_t Trial(const TDigits& r, const TDigits& d, size_t k, size_t m, BaseT base
     return std::min(r3 / d2, b - 1);
 }
 
-// Whether the window r[k .. k+m] is smaller than dq[0 .. m], comparing from
-// the top limb down to the first limb in which they differ.
-bool Smaller(const TDigits& r, const TDigits& dq, size_t k, size_t m) {
-    size_t i = m;
-    while (i > 0 && r[i + k] == dq[i]) --i;
-    return r[i + k] < dq[i];
+// r[k .. k+m] := r[k .. k+m] - qt * d[0 .. m] in one pass. Returns what is
+// still owed above the window: 0 when the window was at least qt * d, else 1
+// and the window holds its difference plus b^(m+1).
+//
+// Two short carry chains run side by side instead of one long one: the limbs
+// of qt * d itself (each limb product split into high and low word, the high
+// word carried into the next limb), and the borrow of the subtraction from
+// the window, 0 or 1. Neither needs a branch. This keeps the division near
+// the cost of a product.
+template <class BaseT>
+int64_t SubtractMultiple(TDigits& r, const TDigits& d, int64_t qt, size_t k, size_t m, BaseT base) {
+    const int64_t b = base.value();
+    int64_t* w = r.data() + k;
+    int64_t carry = 0;   // into the next limb of qt * d, below b
+    int64_t borrow = 0;  // from the next limb of the window, 0 or 1
+    for (size_t i = 0; i <= m; ++i) {
+        const uint64_t p = static_cast<uint64_t>(d[i]) * static_cast<uint64_t>(qt);
+        const int64_t hi = static_cast<int64_t>(p / static_cast<uint64_t>(b));
+        const int64_t s = static_cast<int64_t>(p) - hi * b + carry;  // below 2b
+        const int64_t over = s >= b ? 1 : 0;
+        carry = hi + over;
+        const int64_t t = w[i] - (s - over * b) - borrow;  // in [-b, b)
+        borrow = t < 0 ? 1 : 0;
+        w[i] = t + borrow * b;
+    }
+    return carry + borrow;
 }
 
-// r[k .. k+m] := r[k .. k+m] - dq[0 .. m]. The window is never smaller than
-// dq here; a borrow left over means it was, and the quotient would be wrong.
+// r[k .. k+m] := r[k .. k+m] + d[0 .. m]; returns the carry out of the window.
 template <class BaseT>
-void Difference(TDigits& r, const TDigits& dq, size_t k, size_t m, BaseT base) {
+int64_t AddBack(TDigits& r, const TDigits& d, size_t k, size_t m, BaseT base) {
     const int64_t b = base.value();
-    int64_t borrow = 0;
+    int64_t* w = r.data() + k;
+    int64_t carry = 0;
     for (size_t i = 0; i <= m; ++i) {
-        int64_t diff = r[i + k] - dq[i] - borrow;
-        if (diff < 0) {
-            diff += b;
-            borrow = 1;
-        } else {
-            borrow = 0;
-        }
-        r[i + k] = diff;
+        const int64_t t = w[i] + d[i] + carry;
+        carry = t >= b ? 1 : 0;
+        w[i] = t - (b & (0 - carry));
     }
-    if (borrow != 0) throw EInternalError("Difference Overflow");
+    return carry;
 }
 
 // Long division of x (n limbs) by y (m limbs), 2 <= m <= n, neither with a
 // zero top limb: q := x div y with n - m + 1 limbs (the top one may be 0),
-// r := x mod y. d, dq and rc are scratch arrays.
+// r := x mod y. d and rc are scratch arrays.
 template <class BaseT>
-void LongDivide(const TDigits& x, const TDigits& y, TDigits& q, TDigits& r, TDigits& d, TDigits& dq,
-                TDigits& rc, BaseT base) {
+void LongDivide(const TDigits& x, const TDigits& y, TDigits& q, TDigits& r, TDigits& d, TDigits& rc,
+                BaseT base) {
     const int64_t b = base.value();
     const size_t n = x.size();
     const size_t m = y.size();
@@ -138,17 +150,20 @@ void LongDivide(const TDigits& x, const TDigits& y, TDigits& q, TDigits& r, TDig
     if (top <= 0 || top >= b) throw EInternalError("Division Overflow");
     const int64_t f = b / (top + 1);
     product(r, x, f, base);
-    product(d, y, f, base);
+    product(d, y, f, base);  // m + 1 limbs, the top one 0
     q.assign(n - m + 1, 0);
     for (size_t k = n - m + 1; k-- > 0;) {
         int64_t qt = Trial(r, d, k, m, base);
-        product(dq, d, qt, base);
-        if (Smaller(r, dq, k, m)) {
+        // Subtract qt * d from the window; if that went below zero the
+        // estimate was one too large: add d back once. A window still below
+        // zero would mean a wrong quotient limb.
+        int64_t owed = SubtractMultiple(r, d, qt, k, m, base);
+        if (owed != 0) {
             --qt;
-            product(dq, d, qt, base);
+            owed -= AddBack(r, d, k, m, base);
+            if (owed != 0) throw EInternalError("Difference Overflow");
         }
         q[k] = qt;
-        Difference(r, dq, k, m, base);
     }
     rc = r;
     Quotient(r, rc, f, base);  // exact: r is a multiple of f
@@ -156,8 +171,8 @@ void LongDivide(const TDigits& x, const TDigits& y, TDigits& q, TDigits& r, TDig
 
 // q := x div y and r := x mod y for magnitudes 0 < y <= x given as limb arrays.
 template <class BaseT>
-void Division(const TDigits& x, const TDigits& y, TDigits& q, TDigits& r, TDigits& d, TDigits& dq,
-              TDigits& rc, BaseT base) {
+void Division(const TDigits& x, const TDigits& y, TDigits& q, TDigits& r, TDigits& d, TDigits& rc,
+              BaseT base) {
     if (y.size() == 1) {
         const int64_t y1 = y[0];
         if (y1 <= 0 || y1 >= base.value()) throw EInternalError("Division Overflow");
@@ -165,7 +180,7 @@ void Division(const TDigits& x, const TDigits& y, TDigits& q, TDigits& r, TDigit
         Remainder(r, x, y1, base);
         return;
     }
-    LongDivide(x, y, q, r, d, dq, rc, base);
+    LongDivide(x, y, q, r, d, rc, base);
 }
 
 // The magnitude of a machine-integer divisor; -2^63 has none and raises the
@@ -205,15 +220,13 @@ void TInteger::DivideRem(const TInteger& I2, TInteger& remain) {
     }
 
     ScopedScratchPad dividend(*this);
-    ScopedScratchPad d, dq, rc;
+    ScopedScratchPad d, rc;
     const int64_t b = BaseVal();
     remain.AssignZero();
     if (b == kMainBase) {
-        Division(dividend->fDigits, divisor->fDigits, fDigits, remain.fDigits, d->fDigits, dq->fDigits,
-                 rc->fDigits, FixedBase<kMainBase>{});
+        Division(dividend->fDigits, divisor->fDigits, fDigits, remain.fDigits, d->fDigits, rc->fDigits, FixedBase<kMainBase>{});
     } else {
-        Division(dividend->fDigits, divisor->fDigits, fDigits, remain.fDigits, d->fDigits, dq->fDigits,
-                 rc->fDigits, RuntimeBase{b});
+        Division(dividend->fDigits, divisor->fDigits, fDigits, remain.fDigits, d->fDigits, rc->fDigits, RuntimeBase{b});
     }
     remain.Sign = remainderSign;
     Sign = quotientSign;
