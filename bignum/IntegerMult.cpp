@@ -21,6 +21,7 @@
 #include "BigIntegers.h"
 #include "Checked.h"
 #include "Hooks.h"
+#include "IntegerMultDetail.h"
 
 namespace bignum {
 namespace {
@@ -128,6 +129,40 @@ struct RowKernels {
     RowFunction row;
     PairFunction pair;
 };
+
+using detail::ProductKernel;
+
+// Plain loops that the compiler may vectorise: the kernel for processors
+// other than x86-64, and a reference for the vector ones.
+struct PortableBlock {
+    static bool Sums(uint64_t* s, const int64_t* p, const int64_t* b, int64_t a, std::size_t width) {
+        uint64_t high = 0;
+        for (std::size_t k = 0; k < width; ++k) {
+            s[k] = static_cast<uint64_t>(b[k]) * static_cast<uint64_t>(a) + static_cast<uint64_t>(p[k]);
+            high |= s[k];
+        }
+        return (high >> kDeferredBits) == 0;
+    }
+    static bool TryWidth(int64_t* p, const int64_t* b, int64_t a, std::size_t width) {
+        uint64_t s[kBlock];
+        if (!Sums(s, p, b, a, width)) return false;
+        for (std::size_t k = 0; k < width; ++k) p[k] = static_cast<int64_t>(s[k]);
+        return true;
+    }
+    static bool TryBlock(int64_t* p, const int64_t* b, int64_t a) { return TryWidth(p, b, a, kBlock); }
+    static bool TryPair(int64_t* p, const int64_t* b, int64_t a) { return TryWidth(p, b, a, 2); }
+    static bool TryPairedBlock(int64_t* q, const int64_t* b, int64_t a0, int64_t a1) {
+        uint64_t first[kBlock];
+        uint64_t second[kBlock];
+        if (!Sums(first, q, b, a0, kBlock)) return false;
+        if (!Sums(second, reinterpret_cast<const int64_t*>(first), b - 1, a1, kBlock)) return false;
+        for (std::size_t k = 0; k < kBlock; ++k) q[k] = static_cast<int64_t>(second[k]);
+        return true;
+    }
+};
+
+BIGNUM_BLOCKED_ROW(RowPortable, PortableBlock)
+BIGNUM_PAIRED_ROWS(PairPortable, PortableBlock)
 
 #if defined(__x86_64__)
 // Blocks for the three x86-64 instruction sets that matter: the baseline SSE2,
@@ -245,38 +280,42 @@ BIGNUM_BLOCKED_ROW(RowAvx512, Avx512Block)
 BIGNUM_PAIRED_ROWS(PairAvx512, Avx512Block)
 #pragma GCC pop_options
 
-RowKernels ChooseKernels() {
-    __builtin_cpu_init();
-    if (__builtin_cpu_supports("avx512f")) return {RowAvx512, PairAvx512};
-    if (__builtin_cpu_supports("avx2")) return {RowAvx2, PairAvx2};
-    return {RowSse2, PairSse2};
-}
-#else
-// Elsewhere the blocks are plain loops that the compiler may vectorise.
-struct PortableBlock {
-    [[gnu::always_inline]] static bool TryBlock(int64_t* p, const int64_t* b, int64_t a) {
-        uint64_t s[kBlock];
-        uint64_t high = 0;
-        for (std::size_t k = 0; k < kBlock; ++k) {
-            s[k] = static_cast<uint64_t>(b[k]) * static_cast<uint64_t>(a) + static_cast<uint64_t>(p[k]);
-            high |= s[k];
-        }
-        if ((high >> kDeferredBits) != 0) return false;
-        for (std::size_t k = 0; k < kBlock; ++k) p[k] = static_cast<int64_t>(s[k]);
-        return true;
-    }
-    static bool TryPair(int64_t*, const int64_t*, int64_t) { return false; }
-    static bool TryPairedBlock(int64_t*, const int64_t*, int64_t, int64_t) { return false; }
-};
-
-BIGNUM_BLOCKED_ROW(RowPortable, PortableBlock)
-BIGNUM_PAIRED_ROWS(PairPortable, PortableBlock)
-
-RowKernels ChooseKernels() { return {RowPortable, PairPortable}; }
 #endif
 
-const RowKernels& Kernels() {
-    static const RowKernels kernels = ChooseKernels();
+bool Supported(ProductKernel kernel) {
+#if defined(__x86_64__)
+    __builtin_cpu_init();
+    switch (kernel) {
+        case ProductKernel::Avx512: return __builtin_cpu_supports("avx512f");
+        case ProductKernel::Avx2: return __builtin_cpu_supports("avx2");
+        case ProductKernel::Sse2:
+        case ProductKernel::Portable: return true;
+    }
+    return false;
+#else
+    return kernel == ProductKernel::Portable;
+#endif
+}
+
+RowKernels KernelsOf(ProductKernel kernel) {
+    switch (kernel) {
+#if defined(__x86_64__)
+        case ProductKernel::Avx512: return {RowAvx512, PairAvx512};
+        case ProductKernel::Avx2: return {RowAvx2, PairAvx2};
+        case ProductKernel::Sse2: return {RowSse2, PairSse2};
+#endif
+        default: return {RowPortable, PairPortable};
+    }
+}
+
+ProductKernel Best() {
+    for (const ProductKernel k : {ProductKernel::Avx512, ProductKernel::Avx2, ProductKernel::Sse2})
+        if (Supported(k)) return k;
+    return ProductKernel::Portable;
+}
+
+RowKernels& Kernels() {
+    static RowKernels kernels = KernelsOf(Best());
     return kernels;
 }
 
@@ -324,6 +363,18 @@ void Normalise(TDigits& d, int64_t base) {
 
 }  // namespace
 
+namespace detail {
+
+ProductKernel BestProductKernel() { return Best(); }
+
+bool UseProductKernel(ProductKernel kernel) {
+    if (!Supported(kernel)) return false;
+    Kernels() = KernelsOf(kernel);
+    return true;
+}
+
+}  // namespace detail
+
 void TInteger::Mult(const TInteger& I2) {
     ScopedScratchPad product;
     TInteger& P = *product;
@@ -339,7 +390,7 @@ void TInteger::Mult(const TInteger& I2) {
     int64_t* p = P.fDigits.data();
     const bool narrow = Fits31(fDigits) && Fits31(I2.fDigits);
     std::size_t i = 0;
-    if (narrow) {
+    if (narrow && nb > 0) {
         const PairFunction pair = Kernels().pair;
         for (; i + 1 < na; i += 2) pair(p + i, b, nb, a[i], a[i + 1], Base);
     }

@@ -1,7 +1,9 @@
 // Reads one big-integer case per line from standard input and prints one
 // answer line per case, for integer_oracle.py to check against Python's int.
 //
-// The first line may be "base N" to set the limb base (default 1000000).
+// A line "base N" sets the limb base (default 1000000); a line "kernel NAME"
+// makes the products use the named kernel (portable, sse2, avx2, avx512) and
+// answers "kernel NAME" or "kernel NAME unsupported".
 // A case is an operation name followed by its operands, separated by spaces;
 // big operands are decimal texts read with TInteger::Assign ("text" takes the
 // rest of the line, spaces included, as the text to read). Binary
@@ -14,6 +16,7 @@
 #include <string>
 
 #include "BigIntegers.h"
+#include "IntegerMultDetail.h"
 
 using namespace bignum;
 
@@ -95,6 +98,17 @@ int main() {
         std::istringstream in(line);
         std::string op;
         in >> op;
+        if (op == "kernel") {
+            using detail::ProductKernel;
+            std::string name;
+            in >> name;
+            const ProductKernel kernel = name == "avx512" ? ProductKernel::Avx512
+                                         : name == "avx2" ? ProductKernel::Avx2
+                                         : name == "sse2" ? ProductKernel::Sse2
+                                                          : ProductKernel::Portable;
+            std::cout << "kernel " << name << (detail::UseProductKernel(kernel) ? "" : " unsupported") << '\n';
+            continue;
+        }
         if (op == "base") {
             int32_t base = 0;
             in >> base;

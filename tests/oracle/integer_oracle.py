@@ -147,13 +147,20 @@ def cases(rng, base, count, big_count):
     return out
 
 
-def run(driver, base, todo):
-    stdin = f"base {base}\n" + "".join(c + "\n" for c, _ in todo)
+def run(driver, base, todo, kernel=None):
+    """Runs the cases in one driver process; returns the number of failures."""
+    preamble = f"kernel {kernel}\n" if kernel else ""
+    stdin = preamble + f"base {base}\n" + "".join(c + "\n" for c, _ in todo)
     proc = subprocess.run([driver], input=stdin.encode(), capture_output=True, timeout=600)
     if proc.returncode != 0:
         print(f"driver exited with {proc.returncode}: {proc.stderr.decode(errors='replace')}")
         return 1
     lines = proc.stdout.decode().split("\n")
+    if kernel:
+        answer = lines.pop(0)
+        if answer.endswith("unsupported"):
+            print(f"{answer}: skipped on this processor")
+            return 0
     failures = 0
     if lines[0] != f"base {base}":
         print(f"driver did not take base {base}: {lines[0]}")
@@ -180,6 +187,13 @@ def main():
         todo = cases(rng, base, count, big)
         total += len(todo)
         failures += run(driver, base, todo)
+        if base == 1000000:
+            # The products again through every kernel, not only the one this
+            # processor would choose.
+            products = [c for c in todo if c[0].split()[0] in ("mul", "sqr", "mulself", "pow", "muli")]
+            for kernel in ("portable", "sse2", "avx2", "avx512"):
+                total += len(products)
+                failures += run(driver, base, products, kernel)
     print(f"{total} cases, {failures} failures")
     return 1 if failures else 0
 

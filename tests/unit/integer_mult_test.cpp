@@ -5,12 +5,14 @@
 
 #include <cstdint>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "BigIntegers.h"
 #include "Errors.h"
 #include "Hooks.h"
+#include "IntegerMultDetail.h"
 #include "integer_support.h"
 
 using namespace bignum;
@@ -221,5 +223,51 @@ TEST_F(IntegerTest, ProductsInOtherBases) {
         EXPECT_EQ(Dec(s), SquareOfNines(400)) << base;
     }
 }
+
+// Every product kernel the processor can run gives the same limbs as the
+// portable one, on operands long enough for the deferred sums to be divided,
+// with odd and even row counts and rows that end inside a block.
+using detail::ProductKernel;
+
+class Kernel : public IntegerTest, public ::testing::WithParamInterface<ProductKernel> {
+protected:
+    void TearDown() override {
+        detail::UseProductKernel(detail::BestProductKernel());
+        IntegerTest::TearDown();
+    }
+};
+
+std::string RandomDigits(std::mt19937_64& gen, std::size_t n) {
+    std::string s(n, '0');
+    for (char& c : s) c = static_cast<char>('0' + gen() % 10);
+    return s;
+}
+
+TEST_P(Kernel, AgreesWithThePortableKernel) {
+    if (!detail::UseProductKernel(GetParam())) GTEST_SKIP() << "not available on this processor";
+    std::mt19937_64 gen(7);
+    for (const auto& [da, db] : std::vector<std::pair<std::size_t, std::size_t>>{
+             {12000, 12000}, {7999, 8005}, {6, 2400}, {2400, 13}, {61, 59}, {1, 1}}) {
+        const Probe a(RandomDigits(gen, da)), b("-" + RandomDigits(gen, db));
+        Probe product(a), square(a);
+        product.Mult(b);
+        square.Square();
+        ASSERT_TRUE(detail::UseProductKernel(ProductKernel::Portable));
+        Probe wantProduct(a), wantSquare(a);
+        wantProduct.Mult(b);
+        wantSquare.Square();
+        ASSERT_TRUE(detail::UseProductKernel(GetParam()));
+        EXPECT_EQ(product.Digits(), wantProduct.Digits()) << da << "x" << db;
+        EXPECT_EQ(product.GetSign(), wantProduct.GetSign());
+        EXPECT_EQ(square.Digits(), wantSquare.Digits()) << da;
+    }
+    Probe nines(Nines(3000));
+    nines.Mult(Probe(Nines(3000)));
+    EXPECT_EQ(Dec(nines), SquareOfNines(3000));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kernels, Kernel,
+                         ::testing::Values(ProductKernel::Portable, ProductKernel::Sse2, ProductKernel::Avx2,
+                                           ProductKernel::Avx512));
 
 }  // namespace
