@@ -74,6 +74,8 @@ class TBigFloat {
     void expRaw(int32_t MaxSig);
     // receiver := the arithmetic-geometric-mean value R(aa, bb).
     void R_Function(const TBigFloat& aa, const TBigFloat& bb, int32_t MaxSig);
+    // Exp that tells whether it succeeded (false: reported, receiver unchanged).
+    bool ExpOrReport(int32_t MaxSig);
 
     // ---- Representation helpers --------------------------------------------
     // ldp := digits before the point, max(exponent, 0); rdp := D - exponent,
@@ -247,6 +249,10 @@ extern std::unique_ptr<TBigFloat> zlog2;
 extern std::unique_ptr<TBigFloat> zlog10;
 extern std::unique_ptr<TBigFloat> zLog10R;
 extern std::unique_ptr<TBigFloat> zPi;
+// Start-up and shut-down steps of the cache, called by BigFloatsInit and
+// BigFloatsDone: ln 2, ln 10 and 1/ln 10 for 166 places, pi for 166 digits.
+void FillConstantCache();
+void FreeConstantCache();
 
 // Module start-up: runs after BigIntegersInit and sets the limb base to 10^6
 // (rebuilding the pool of temporaries). A second call does nothing.
