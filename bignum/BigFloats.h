@@ -106,6 +106,12 @@ class TBigFloat {
     void AssignThree();
     // receiver := receiver^2, exact.
     void SquareRaw();
+    // The exact sum of Add, without its digit-window rules.
+    void AddExact(TBigFloat& B);
+    // Drops whole low limbs of a product beyond 2 * prec + 16 + BasePower digits.
+    void CapDigits(int32_t prec);
+    // mantissa := mantissa * B, exact (B may be the mantissa itself).
+    void MultMantissa(const TInteger& B);
     // Parses S into mantissa and exponent; false after a reported error, with
     // the receiver unchanged.
     bool GetNumber(const std::string& S);
