@@ -1,0 +1,506 @@
+// TBigFloat arithmetic and comparison: sums, products, squares, reciprocal,
+// quotients, comparison and rounding to a number of decimals.
+//
+// Sums are exact but pass over an operand that lies wholly below the other's
+// digit window (sigdigits places below its leading digit). Products are exact
+// up to a cap of about twice the precision setting plus 22 digits, beyond which
+// whole low limbs are dropped. A quotient is the dividend times the divisor's
+// reciprocal rounded to MaxSig + 4 digits, and is left unrounded.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "BigFloats.h"
+#include "BigIntegers.h"
+#include "Checked.h"
+#include "Errors.h"
+#include "Hooks.h"
+
+namespace bignum {
+namespace {
+
+constexpr int32_t kMaxSigDigits = 65535;
+const char* const kDivideByZero = "Can't divide by 0";
+
+// Exponent arithmetic is worked out in 64 bits and must fit back into 32.
+int32_t ToExponent(int64_t v) { return checked::narrow<int32_t>(v); }
+
+// A precision argument that is stored into sigdigits.
+int32_t CheckedPrecision(int64_t maxSig) { return checked::in_range<int32_t>(maxSig, 0, kMaxSigDigits); }
+
+// Number of decimal digits of a non-negative limb (a zero limb counts as one).
+int32_t LimbDigits(int64_t v) {
+    int32_t n = 1;
+    while (v >= 10) {
+        v /= 10;
+        ++n;
+    }
+    return n;
+}
+
+// ---- Exact products of long mantissas ------------------------------------
+//
+// Products of long mantissas are split Karatsuba-style: three half-size
+// products instead of four. The result is the same exact product the
+// schoolbook method gives; only the work differs. Limbs are non-negative and
+// below `base` on entry and on exit.
+
+using Limb = int64_t;
+
+// Operands with fewer limbs than this on the shorter side go to the schoolbook
+// product of the big integers; below kLeafLimbs a split does not pay.
+constexpr std::size_t kSplitLimbs = 48;
+constexpr std::size_t kLeafLimbs = 32;
+
+// n / base with a constant divisor for the usual base, which the compiler
+// turns into a multiplication.
+inline Limb DivBase(Limb n, Limb base) { return base == 1000000 ? n / 1000000 : n / base; }
+
+// Carries through r[0 .. n-1] so that every limb lies in 0 .. base-1; the
+// value must fit in n limbs.
+void Normalise(Limb* r, std::size_t n, Limb base) {
+    Limb carry = 0;
+    for (std::size_t k = 0; k < n; ++k) {
+        const Limb v = r[k] + carry;
+        carry = DivBase(v, base);
+        Limb rest = v - carry * base;
+        if (rest < 0) {
+            rest += base;
+            --carry;
+        }
+        r[k] = rest;
+    }
+}
+
+// r[0 .. nr-1] += s[0 .. ns-1], carrying as far as needed (the sum fits nr limbs).
+void AddInto(Limb* r, std::size_t nr, const Limb* s, std::size_t ns, Limb base) {
+    Limb carry = 0;
+    std::size_t k = 0;
+    for (; k < ns; ++k) {
+        Limb v = r[k] + s[k] + carry;
+        carry = v >= base ? 1 : 0;
+        r[k] = v - carry * base;
+    }
+    for (; carry != 0 && k < nr; ++k) {
+        Limb v = r[k] + carry;
+        carry = v >= base ? 1 : 0;
+        r[k] = v - carry * base;
+    }
+}
+
+// r[0 .. nr-1] -= s[0 .. ns-1], borrowing as far as needed (the difference is
+// not negative).
+void SubtractFrom(Limb* r, std::size_t nr, const Limb* s, std::size_t ns, Limb base) {
+    Limb borrow = 0;
+    std::size_t k = 0;
+    for (; k < ns; ++k) {
+        Limb v = r[k] - s[k] - borrow;
+        borrow = v < 0 ? 1 : 0;
+        r[k] = v + borrow * base;
+    }
+    for (; borrow != 0 && k < nr; ++k) {
+        Limb v = r[k] - borrow;
+        borrow = v < 0 ? 1 : 0;
+        r[k] = v + borrow * base;
+    }
+}
+
+// out[0 .. na+nb-1] := a * b by rows, na < kLeafLimbs: limbs below 10^6 fit
+// 32 bits (so the row multiplies vectorise) and a limb sum of fewer than
+// kLeafLimbs products below 2^40 stays far below 2^63 until the carry pass.
+void LeafProduct(const Limb* a, std::size_t na, const Limb* b, std::size_t nb, Limb* out, Limb base) {
+    std::fill(out, out + na + nb, 0);
+    for (std::size_t i = 0; i < na; ++i) {
+        const uint64_t ai = static_cast<uint32_t>(a[i]);
+        if (ai == 0) continue;
+        Limb* o = out + i;
+        for (std::size_t j = 0; j < nb; ++j) o[j] += static_cast<Limb>(ai * static_cast<uint32_t>(b[j]));
+    }
+    Normalise(out, na + nb, base);
+}
+
+// out[0 .. na+nb-1] := a * b.
+void SplitProduct(const Limb* a, std::size_t na, const Limb* b, std::size_t nb, Limb* out, Limb base) {
+    if (na > nb) {
+        std::swap(a, b);
+        std::swap(na, nb);
+    }
+    if (na < kLeafLimbs) {
+        LeafProduct(a, na, b, nb, out, base);
+        return;
+    }
+    if (2 * na <= nb) {
+        // Unbalanced: the long operand in slices as long as the short one.
+        std::fill(out, out + na + nb, 0);
+        std::vector<Limb> part(2 * na);
+        for (std::size_t s = 0; s < nb; s += na) {
+            const std::size_t len = std::min(na, nb - s);
+            SplitProduct(a, na, b + s, len, part.data(), base);
+            AddInto(out + s, na + nb - s, part.data(), na + len, base);
+        }
+        return;
+    }
+    // a = a0 + a1 * B^m, b = b0 + b1 * B^m with the halves of the longer one;
+    // a * b = z0 + ((a0 + a1)(b0 + b1) - z0 - z2) * B^m + z2 * B^2m.
+    const std::size_t m = nb / 2;
+    const std::size_t na1 = na - m;
+    const std::size_t nb1 = nb - m;
+    Limb* z0 = out;           // 2m limbs
+    Limb* z2 = out + 2 * m;   // na1 + nb1 limbs
+    SplitProduct(a, m, b, m, z0, base);
+    SplitProduct(a + m, na1, b + m, nb1, z2, base);
+
+    const std::size_t ns = std::max(m, nb1) + 1;  // both sums fit ns limbs
+    std::vector<Limb> sa(ns, 0), sb(ns, 0), z1(2 * ns);
+    std::copy(a, a + m, sa.begin());
+    AddInto(sa.data(), ns, a + m, na1, base);
+    std::copy(b, b + m, sb.begin());
+    AddInto(sb.data(), ns, b + m, nb1, base);
+    SplitProduct(sa.data(), ns, sb.data(), ns, z1.data(), base);
+    SubtractFrom(z1.data(), 2 * ns, z0, 2 * m, base);
+    SubtractFrom(z1.data(), 2 * ns, z2, na1 + nb1, base);
+    // z1 < B^(na + nb - m); its higher limbs are zero.
+    AddInto(out + m, na + nb - m, z1.data(), std::min(2 * ns, na + nb - m), base);
+}
+
+// Flips the sign of a number for the lifetime of the guard, so that the
+// caller's operand has its own sign again even when an exception unwinds.
+class ScopedNegation {
+public:
+    explicit ScopedNegation(TBigFloat& x) : x_(x) { x_.Negate(); }
+    ~ScopedNegation() { x_.Negate(); }
+    ScopedNegation(const ScopedNegation&) = delete;
+    ScopedNegation& operator=(const ScopedNegation&) = delete;
+
+private:
+    TBigFloat& x_;
+};
+
+}  // namespace
+
+// ---- Sums ---------------------------------------------------------------
+
+void TBigFloat::Add(TBigFloat& B) {
+    // The operand's leading digit lies more than sigdigits places below ours:
+    // it is negligible for this number and passed over.
+    if (int64_t{B.exponent} < int64_t{exponent} - sigdigits) return;
+    // We lie wholly below the operand's window: the sum is the operand.
+    if (int64_t{exponent} < int64_t{B.exponent} - B.sigdigits) {
+        Assign(B, sigdigits);
+        return;
+    }
+    AddExact(B);
+}
+
+// The exact sum: both mantissas are brought to the same number of digits after
+// the point (the shorter one gets trailing zeros) and added as integers.
+void TBigFloat::AddExact(TBigFloat& B) {
+    int32_t ldp1 = 0, rdp1 = 0, ldp2 = 0, rdp2 = 0;
+    Split(ldp1, rdp1);
+    B.Split(ldp2, rdp2);
+    if (rdp1 > rdp2)
+        B.decpart.ShiftLeftBase10(checked::sub(rdp1, rdp2));
+    else if (rdp2 > rdp1)
+        decpart.ShiftLeftBase10(checked::sub(rdp2, rdp1));
+    const int32_t r = std::max(rdp1, rdp2);
+    decpart.Add(B.decpart);
+    exponent = checked::sub(decpart.DigitCount(), r);
+}
+
+void TBigFloat::Add(int64_t B) {
+    // The temporary carries our precision setting, so that a small integer is
+    // not passed over by a high-precision number.
+    TBigFloat temp(sigdigits);
+    temp.Assign(B);
+    Add(temp);
+}
+
+void TBigFloat::AbsAdd(TBigFloat& B) {
+    const int32_t s1 = decpart.GetSign();
+    const int32_t s2 = B.decpart.GetSign();
+    struct RestoreSign {
+        TBigFloat& b;
+        int32_t s;
+        ~RestoreSign() { b.decpart.SetSign(s); }
+    } restore{B, s2};
+    decpart.AbsoluteValue();
+    B.decpart.AbsoluteValue();
+    Add(B);
+    // A sum that ended at zero (possible when an early rule took a zero
+    // operand's value) stays a proper zero; otherwise the receiver's old sign.
+    if (!decpart.IsZero()) decpart.SetSign(s1 < 0 ? -1 : 1);
+}
+
+void TBigFloat::Subtract(TBigFloat& B) {
+    if (&B == this) {
+        // x - x: the same zero that two equal separate operands give, with as
+        // many places after the point as the number had.
+        int32_t ldp = 0, rdp = 0;
+        Split(ldp, rdp);
+        decpart.AssignZero();
+        exponent = checked::neg(rdp);
+        return;
+    }
+    ScopedNegation negated(B);
+    Add(B);
+}
+
+void TBigFloat::Subtract(int64_t B) {
+    TBigFloat temp(sigdigits);
+    temp.Assign(B);
+    Subtract(temp);
+}
+
+// ---- Products -----------------------------------------------------------
+
+// mantissa := mantissa * B (the operand may be the mantissa itself). Short
+// operands take the big integers' own products; long ones are split.
+void TBigFloat::MultMantissa(const TInteger& B) {
+    const TDigits& a = decpart.fDigits;
+    const TDigits& b = B.fDigits;
+    if (std::min(a.size(), b.size()) < kSplitLimbs || decpart.Base != B.Base) {
+        if (&B == &decpart)
+            decpart.Square();
+        else
+            decpart.Mult(B);
+        return;
+    }
+    TDigits product(a.size() + b.size());
+    SplitProduct(a.data(), a.size(), b.data(), b.size(), product.data(), decpart.Base);
+    const int32_t sign = decpart.Sign * B.Sign;
+    decpart.fDigits = std::move(product);
+    decpart.Sign = sign;
+    decpart.Trim();
+}
+
+// Exact product of the mantissas; the exponent follows from the digit counts.
+void TBigFloat::MultRaw(const TBigFloat& B) {
+    const int64_t n = int64_t{decpart.DigitCount()} + B.decpart.DigitCount();
+    const int64_t e = int64_t{exponent} + B.exponent;
+    MultMantissa(B.decpart);
+    exponent = ToExponent(e + decpart.DigitCount() - n);
+}
+
+void TBigFloat::SquareRaw() {
+    const int64_t n = 2 * int64_t{decpart.DigitCount()};
+    const int64_t e = 2 * int64_t{exponent};
+    MultMantissa(decpart);
+    exponent = ToExponent(e + decpart.DigitCount() - n);
+}
+
+// Keeps a product from growing without bound: beyond 2 * prec + 16 digits plus
+// one limb, whole low limbs are dropped (toward zero). The exponent stays.
+void TBigFloat::CapDigits(int32_t prec) {
+    const int64_t k = int64_t{decpart.DigitCount()} - 16 - GetBasePower();
+    const int64_t keep = 2 * int64_t{prec};
+    if (k > keep) MoveBaseRight(checked::narrow<int32_t>((k - keep) / GetBasePower()));
+}
+
+void TBigFloat::Mult(const TBigFloat& B) {
+    MultRaw(B);
+    CapDigits(sigdigits);
+}
+
+void TBigFloat::Mult(const TBigFloat& B, int32_t MaxSig) {
+    MaxSig = CheckedPrecision(MaxSig);
+    if (MaxSig > sigdigits) sigdigits = static_cast<uint16_t>(MaxSig);
+    MultRaw(B);
+    RoundToPrec(MaxSig);
+}
+
+void TBigFloat::Mult(const TInteger& B) {
+    TBigFloat temp;
+    temp.Assign(B);
+    Mult(temp);
+}
+
+void TBigFloat::Mult(int64_t B) {
+    TBigFloat temp;
+    temp.Assign(B);
+    Mult(temp);
+}
+
+void TBigFloat::Square(int32_t MaxSig) {
+    MaxSig = CheckedPrecision(MaxSig);
+    SquareRaw();
+    if (MaxSig > sigdigits) sigdigits = static_cast<uint16_t>(MaxSig);
+    CapDigits(MaxSig);
+}
+
+// ---- Reciprocal and quotients -------------------------------------------
+
+// 1 / receiver, rounded half away from zero to MaxSig + 4 significant digits.
+//
+// The digits come from Newton's iteration y := y + y * (1 - t * y) for 1/t,
+// t being the magnitude scaled to [0.1, 1), started from a machine float. Each
+// step is carried only as far as its result is good (the good places about
+// double per step), so the whole costs about two full-length products. The
+// approximation ends within 10^-(MaxSig + 10) of 1/t, which settles the
+// rounding unless it lies that close to a rounding boundary; then the
+// boundary is multiplied out and compared with 1 exactly.
+void TBigFloat::Reciprocal(int32_t MaxSig) {
+    if (IsZero()) {
+        ShowMessage(kDivideByZero);
+        return;
+    }
+    checked::in_range<int32_t>(MaxSig, 0, kMaxSigDigits - 4);
+    const int32_t digits = MaxSig + 4;      // significant digits of the result
+    const int32_t guard = 6;                // places beyond them that settle the rounding
+    const int32_t places = digits + guard;  // 1/t lies in (1, 10]: places after the point
+
+    TBigFloat t, y, tq, e, dy, one;
+    one.AssignOne();
+    const int32_t nexp = exponent;
+    t.Assign(*this);
+    t.AbsoluteValue();
+    t.exponent = 0;
+    {
+        TBigFloat lead;
+        lead.Assign(t);
+        lead.Trunc(18);
+        extended n = 1;
+        lead.ConvertToExtended(n);
+        y.Assign(1.0L / n);
+    }
+    // y is within 10^-good of 1/t. A step to q places uses t cut to q + 4
+    // places; its own error (about 10^-2*good) and the cuts stay below
+    // 10^-(q + 1).
+    int32_t good = 14;
+    while (good < places) {
+        const int32_t q = std::min(2 * good - 4, places);
+        tq.Assign(t);
+        tq.Trunc(q + 4);
+        e.Assign(tq);
+        e.MultRaw(y);
+        e.Negate();
+        e.AddExact(one);  // 1 - t*y, about 10^-good
+        e.Trunc(q + 4);
+        dy.Assign(y);
+        dy.MultRaw(e);
+        dy.Trunc(q + 4);
+        y.AddExact(dy);
+        y.Trunc(q + 3);
+        good = q;
+    }
+
+    // The leading `digits` digits of y and the `guard` digits after them.
+    std::string s = y.decpart.ConvertToDecimalString(false);
+    s.resize(static_cast<std::size_t>(digits + guard), '0');
+    const std::string kept = s.substr(0, static_cast<std::size_t>(digits));
+    const int64_t rest = std::stoll(s.substr(static_cast<std::size_t>(digits)));
+    const int64_t half = 500000;  // half a unit of the last kept digit, in guard digits
+    bool up = rest >= half;
+    if (rest >= half - 2 && rest <= half + 2) {
+        // Too close to call: 1/t >= boundary exactly when t * boundary <= 1.
+        TBigFloat boundary;
+        boundary.decpart.Assign(kept + "5");
+        boundary.exponent = y.exponent;
+        boundary.MultRaw(t);
+        up = boundary.Compare(one) <= 0;
+    }
+    TBigFloat result(digits);
+    result.decpart.Assign(kept + (up ? "5" : "0"));
+    result.exponent = y.exponent;
+    result.RoundToPrec(digits);
+    result.exponent = ToExponent(int64_t{result.exponent} - nexp);
+    if (decpart.IsNegative()) result.Negate();
+    Assign(result);
+}
+
+void TBigFloat::Divide(const TBigFloat& B, int32_t MaxSig) {
+    if (B.IsZero()) {
+        ShowMessage(kDivideByZero);
+        return;
+    }
+    if (IsZero()) return;
+    checked::in_range<int32_t>(MaxSig, 0, kMaxSigDigits - 4);
+    sigdigits = static_cast<uint16_t>(MaxSig);
+    TBigFloat T;
+    T.Assign(B, MaxSig);
+    T.Reciprocal(MaxSig);
+    Mult(T);
+}
+
+void TBigFloat::Divide(const TInteger& B, int32_t MaxSig) {
+    MaxSig = CheckedPrecision(MaxSig);
+    TBigFloat temp;
+    temp.Assign(B);
+    temp.SetSigDigits(MaxSig);
+    if (MaxSig > sigdigits) sigdigits = static_cast<uint16_t>(MaxSig);
+    Divide(temp, MaxSig);
+}
+
+void TBigFloat::Divide(int64_t B, int32_t MaxSig) {
+    TBigFloat temp;
+    temp.Assign(B);
+    Divide(temp, MaxSig);
+}
+
+// ---- Comparison ---------------------------------------------------------
+
+int32_t TBigFloat::Compare(TBigFloat& B) {
+    const int32_t s1 = decpart.GetSign();
+    const int32_t s2 = B.decpart.GetSign();
+    if (s1 != s2) return s1 > s2 ? 1 : -1;
+    if (s1 == 0) return 0;
+    int32_t mag = 0;
+    if (exponent != B.exponent) {
+        mag = exponent > B.exponent ? 1 : -1;
+    } else {
+        // Line the digits up: the mantissa whose top limb is shorter gets
+        // trailing zeros until both top limbs have the same digit count.
+        const int32_t t1 = LimbDigits(decpart.fDigits.back());
+        const int32_t t2 = LimbDigits(B.decpart.fDigits.back());
+        if (t1 < t2)
+            decpart.ShiftLeftBase10(t2 - t1);
+        else if (t2 < t1)
+            B.decpart.ShiftLeftBase10(t1 - t2);
+        const TDigits& a = decpart.fDigits;
+        const TDigits& b = B.decpart.fDigits;
+        std::size_t i = a.size();
+        std::size_t j = b.size();
+        while (mag == 0 && i > 0 && j > 0) {
+            --i;
+            --j;
+            if (a[i] != b[j]) mag = a[i] > b[j] ? 1 : -1;
+        }
+        // The longer mantissa is larger exactly when it has a non-zero digit
+        // beyond the other's end.
+        if (mag == 0 && i > 0 && std::any_of(a.begin(), a.begin() + i, [](int64_t l) { return l != 0; })) mag = 1;
+        if (mag == 0 && j > 0 && std::any_of(b.begin(), b.begin() + j, [](int64_t l) { return l != 0; })) mag = -1;
+    }
+    return s1 > 0 ? mag : -mag;
+}
+
+bool TBigFloat::IsZero() const { return decpart.fDigits.back() == 0; }
+
+void TBigFloat::MaxBigFloat(TBigFloat& B) {
+    if (Compare(B) == -1) Assign(B);
+}
+
+void TBigFloat::MinBigFloat(TBigFloat& B) {
+    if (Compare(B) == 1) Assign(B);
+}
+
+// ---- Rounding to decimals -----------------------------------------------
+
+void TBigFloat::Round(int32_t x) {
+    TBigFloat half;
+    half.AssignHalf();
+    half.exponent = checked::sub(half.exponent, x);
+    half.decpart.SetSign(decpart.GetSign());
+    // The half of a non-zero number is added exactly, without the digit-window
+    // rules: it decides the rounding even when the number has more integer
+    // digits than its precision setting. A zero's half is zero and follows the
+    // usual rules of a sum.
+    if (IsZero())
+        Add(half);
+    else
+        AddExact(half);
+    Trunc(x);
+}
+
+}  // namespace bignum

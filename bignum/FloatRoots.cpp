@@ -1,0 +1,187 @@
+// TBigFloat square root, N-th root and integer powers.
+//
+// Both roots are Newton iterations carried with 16 guard digits and started
+// from a machine float; neither rounds its result. The integer power is binary
+// powering with an exact running product, squares cut a little above the
+// precision wanted, and one rounding at the end.
+#include <cmath>
+#include <cstdint>
+
+#include "BigFloats.h"
+#include "BigIntegers.h"
+#include "Checked.h"
+#include "Errors.h"
+#include "Hooks.h"
+
+namespace bignum {
+namespace {
+
+constexpr int32_t kMaxSigDigits = 65535;
+// Guard digits of the root iterations and of the squares of IntPower.
+constexpr int32_t kRootGuard = 16;
+constexpr int32_t kPowerGuard = 8;
+
+const char* const kDivideByZero = "Can't divide by 0";
+const char* const kSqrtOfNegative = "Can't take the square root of a negative number";
+const char* const kRootOfNegative = "Can't take a root of a negative number";
+const char* const kRootIndexTooSmall = "Root index must be at least 1";
+
+uint16_t AsSigDigits(int32_t v) { return checked::in_range<uint16_t>(v, 0, kMaxSigDigits); }
+
+}  // namespace
+
+void TBigFloat::Sqrt() { Sqrt(sigdigits); }
+
+// Newton's iteration g := g * (3 - r * g^2) / 2 for 1/sqrt(r) on the value
+// reduced by an even power of ten; the root is r times the last guess.
+void TBigFloat::Sqrt(int32_t MaxSig) {
+    if (decpart.IsNegative()) {
+        ShowMessage(kSqrtOfNegative);
+        return;
+    }
+    if (IsZero()) return;
+    checked::in_range<int32_t>(MaxSig, 0, kMaxSigDigits - kRootGuard);
+    const int32_t W = MaxSig + kRootGuard;
+    TBigFloat GuessOld(W), GuessNew(W), Temp1(W), Temp2(W);
+    sigdigits = static_cast<uint16_t>(W);
+
+    // Reduce to exponent -1, 0 or 1: the value r lies in [0.01, 10).
+    const int32_t nexp = exponent / 2;
+    exponent -= 2 * nexp;
+
+    long double d = 0;
+    ConvertToExtended(d);
+    GuessOld.Assign(1.0L / std::pow(d, 0.5L));
+    GuessOld.sigdigits = static_cast<uint16_t>(W);
+
+    const int64_t tolerance = int64_t{MaxSig} + 4;
+    bool done = false;
+    for (int32_t ii = 0;; ++ii) {
+        GuessNew.Assign(GuessOld);
+        GuessNew.Square(W);
+        GuessNew.Mult(*this);
+        Temp2.AssignThree();
+        Temp2.sigdigits = static_cast<uint16_t>(W);
+        Temp2.Subtract(GuessNew);
+        GuessNew.AssignHalf();
+        GuessNew.sigdigits = static_cast<uint16_t>(W);
+        GuessNew.Mult(Temp2);
+        GuessNew.Mult(GuessOld);
+        if (done) break;
+        if (ii > 0) {
+            Temp1.Assign(GuessNew);
+            Temp1.Subtract(GuessOld);
+            if (Temp1.IsZero()) break;
+            // Two guesses agree to about a quarter of the wanted digits: one
+            // more pass squares the error twice over.
+            if (-4 * int64_t{Temp1.exponent} > tolerance) done = true;
+        }
+        GuessOld.Assign(GuessNew);
+    }
+    Mult(GuessNew);
+    exponent = checked::add(exponent, nexp);
+    sigdigits = static_cast<uint16_t>(MaxSig);
+}
+
+// Newton's iteration g := ((N - 1) * g + r / g^(N - 1)) / N on the value
+// reduced by a multiple of N in its exponent.
+void TBigFloat::NRoot(int32_t N, int32_t MaxSig) {
+    if (N < 1) {
+        ShowMessage(kRootIndexTooSmall);
+        return;
+    }
+    if (decpart.IsNegative()) {
+        ShowMessage(kRootOfNegative);
+        return;
+    }
+    if (IsZero() || N == 1) return;
+    // The working precision W and the precisions IntPower and Reciprocal
+    // derive from it must all be valid settings.
+    checked::in_range<int32_t>(MaxSig, 0, kMaxSigDigits - kRootGuard - kPowerGuard);
+    const int32_t W = MaxSig + kRootGuard;
+    TBigFloat GuessOld(W), GuessNew(W), Temp1(W), Temp2(W), Temp3(W);
+    sigdigits = static_cast<uint16_t>(W);
+
+    // Reduce by a multiple of N: the exponent left lies strictly between -N and N.
+    const int32_t nexp = exponent / N;
+    exponent -= N * nexp;
+
+    // Start from the logarithm: log10 r = log10 f + exponent with f the digits
+    // read as 0.d1d2..., so the start stays finite even where r itself is
+    // beyond the range of a machine float.
+    long double f = 0;
+    {
+        TBigFloat digits;
+        digits.Assign(*this);
+        digits.AbsoluteValue();
+        digits.exponent = 0;
+        digits.ConvertToExtended(f);
+    }
+    const long double log10r = std::log10(f) + static_cast<long double>(exponent);
+    GuessOld.Assign(std::pow(10.0L, log10r / static_cast<long double>(N)));
+    GuessOld.sigdigits = static_cast<uint16_t>(W);
+
+    const int64_t tolerance = int64_t{MaxSig} + 4;
+    Temp3.Assign(static_cast<int64_t>(N));
+    Temp3.sigdigits = static_cast<uint16_t>(W);
+    Temp3.Reciprocal(W);
+
+    bool done = false;
+    for (int32_t ii = 0;; ++ii) {
+        GuessNew.Assign(GuessOld);
+        GuessNew.IntPower(N - 1, W);
+        GuessNew.Reciprocal(W);
+        GuessNew.Mult(*this);
+        Temp2.Assign(static_cast<int64_t>(N) - 1);
+        Temp2.sigdigits = static_cast<uint16_t>(W);
+        Temp2.Mult(GuessOld);
+        GuessNew.Add(Temp2);
+        GuessNew.Mult(Temp3);
+        if (done) break;
+        if (ii > 0) {
+            Temp1.Assign(GuessNew);
+            Temp1.Subtract(GuessOld);
+            if (Temp1.IsZero()) break;
+            if (-4 * int64_t{Temp1.exponent} > tolerance) done = true;
+        }
+        GuessOld.Assign(GuessNew);
+    }
+    Assign(GuessNew);
+    exponent = checked::add(exponent, nexp);
+    sigdigits = static_cast<uint16_t>(MaxSig);
+}
+
+// Binary powering from the lowest bit up: the running product is exact, the
+// squares are cut at about 2 * (MaxSig + 8) + 22 digits, and the result is
+// rounded once to MaxSig significant digits (a negative power is inverted
+// first, at MaxSig + 4 digits).
+void TBigFloat::IntPower(int32_t intpower, int32_t MaxSig) {
+    // Every check comes before the receiver changes.
+    if (intpower == INT32_MIN) throw EIntOverflow();
+    AsSigDigits(MaxSig);
+    // Squares are made at MaxSig + 8, the reciprocal of a negative power at MaxSig + 4.
+    if (intpower >= 2 || intpower <= -2) AsSigDigits(MaxSig + kPowerGuard);
+    if (intpower < 0) AsSigDigits(MaxSig + 4);
+    if (intpower < 0 && IsZero()) {
+        ShowMessage(kDivideByZero);
+        return;
+    }
+
+    TBigFloat Temp1(MaxSig);
+    Temp1.Assign(*this);
+    Temp1.Compact();
+    Temp1.sigdigits = static_cast<uint16_t>(MaxSig);
+    AssignOne();
+    sigdigits = static_cast<uint16_t>(MaxSig);
+
+    int32_t pow1 = intpower < 0 ? -intpower : intpower;
+    while (pow1 > 0) {
+        if (pow1 & 1) MultRaw(Temp1);
+        pow1 /= 2;
+        if (pow1 > 0) Temp1.Square(MaxSig + kPowerGuard);
+    }
+    if (intpower < 0) Reciprocal(MaxSig);
+    RoundToPrec(MaxSig);
+}
+
+}  // namespace bignum

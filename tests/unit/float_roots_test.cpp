@@ -1,0 +1,328 @@
+// Square root, N-th root and integer powers of TBigFloat, and the exactness
+// of whole and short powers the keypad converter builds on.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "BigFloats.h"
+#include "BigIntegers.h"
+#include "Errors.h"
+#include "Hooks.h"
+
+using namespace bignum;
+
+namespace {
+
+struct Num {
+    std::string m;
+    int32_t e;
+    int32_t sig = 16;
+};
+
+void Set(TBigFloat& x, const Num& n) {
+    x.decpart.Assign(n.m);
+    x.exponent = n.e;
+    x.SetSigDigits(n.sig);
+}
+
+std::string Mant(const TBigFloat& x) { return x.decpart.ConvertToDecimalString(false); }
+std::string Normal(const TBigFloat& x) { return x.ConvertToString(TView::normal); }
+
+class MessageRecorder {
+public:
+    MessageRecorder() : old_(SetMessageHook([this](const std::string& t) { seen.push_back(t); })) {}
+    ~MessageRecorder() { SetMessageHook(old_); }
+    std::vector<std::string> seen;
+
+private:
+    MessageHook old_;
+};
+
+// |x - y| < |y| * 10^-digits, worked out exactly.
+bool RelativelyClose(const TBigFloat& x, const TBigFloat& y, int digits) {
+    TBigFloat diff, bound, ydup;
+    diff.Assign(x);
+    ydup.Assign(y);
+    diff.Subtract(ydup);
+    diff.AbsoluteValue();
+    bound.Assign(y);
+    bound.AbsoluteValue();
+    bound.exponent -= digits;
+    return diff.Compare(bound) < 0;
+}
+
+// base^k, exactly, by repeated exact products.
+void ExactPower(TBigFloat& out, const Num& base, int k) {
+    TBigFloat b;
+    Set(b, base);
+    out.AssignOne();
+    for (int i = 0; i < k; ++i) out.MultRaw(b);
+}
+
+}  // namespace
+
+// ---- Sqrt ------------------------------------------------------------------
+
+TEST(Sqrt, ReducesByEvenPowersOfTen) {
+    // sqrt(10) = 3.16227766016837933199889...
+    const std::string sqrt10 = "316227766016837933199";
+    struct Row {
+        Num a;
+        int32_t wantE;
+    };
+    for (const Row& r : std::vector<Row>{{{"1", 4}, 2}, {{"1", -2}, -1}, {{"1", 2}, 1}}) {
+        TBigFloat a;
+        Set(a, r.a);
+        a.Sqrt(20);
+        EXPECT_EQ(Mant(a).substr(0, 20), sqrt10.substr(0, 20)) << r.a.e;
+        EXPECT_EQ(a.exponent, r.wantE);
+        EXPECT_EQ(a.sigdigits, 20);
+        EXPECT_GT(a.decpart.DigitCount(), 20) << "the root is not rounded";
+    }
+}
+
+TEST(Sqrt, SquareOfTheRootIsTheValue) {
+    const std::vector<Num> values = {{"2", 1}, {"144", 3}, {"7", -30}, {"123456789", 40}, {"99999", 0}, {"1", 1}};
+    for (const Num& v : values) {
+        for (int maxSig : {1, 16, 50, 200}) {
+            TBigFloat root, sq, orig;
+            Set(root, v);
+            root.Sqrt(maxSig);
+            sq.Assign(root);
+            sq.MultRaw(root);
+            Set(orig, v);
+            EXPECT_TRUE(RelativelyClose(sq, orig, maxSig + 2)) << v.m << "e" << v.e << " at " << maxSig;
+            EXPECT_EQ(root.sigdigits, maxSig);
+        }
+    }
+}
+
+TEST(Sqrt, OwnPrecisionByDefault) {
+    TBigFloat a, b;
+    Set(a, {"2", 1, 30});
+    Set(b, {"2", 1, 30});
+    a.Sqrt();
+    b.Sqrt(30);
+    EXPECT_EQ(Mant(a), Mant(b));
+    EXPECT_EQ(a.exponent, b.exponent);
+    EXPECT_EQ(a.sigdigits, 30);
+}
+
+TEST(Sqrt, ZeroStaysNegativeIsReported) {
+    MessageRecorder rec;
+    TBigFloat z, n;
+    Set(z, {"0", 3, 20});
+    z.Sqrt(10);
+    EXPECT_EQ(Mant(z), "0");
+    EXPECT_EQ(z.exponent, 3);
+    EXPECT_EQ(z.sigdigits, 20);
+    EXPECT_TRUE(rec.seen.empty());
+    Set(n, {"-4", 1, 20});
+    n.Sqrt(10);
+    ASSERT_EQ(rec.seen.size(), 1u);
+    EXPECT_FALSE(rec.seen[0].empty());
+    EXPECT_EQ(Mant(n), "-4");
+    EXPECT_EQ(n.exponent, 1);
+    EXPECT_EQ(n.sigdigits, 20);
+}
+
+// ---- NRoot -------------------------------------------------------------------
+
+TEST(NRoot, PowerOfTheRootIsTheValue) {
+    struct Row {
+        Num v;
+        int n;
+        int maxSig;
+    };
+    const std::vector<Row> rows = {
+        {{"27", 2}, 3, 20},         {{"2", 1}, 2, 30},       {{"5", -40}, 7, 25},
+        {{"123456", 50}, 5, 40},    {{"1", 1}, 12, 10},      {{"9", 0}, 3, 1},
+        // Reduced exponents far outside the machine float's range.
+        {{"2", 6001}, 10000, 16},   {{"3", -5999}, 7000, 16},
+    };
+    for (const Row& r : rows) {
+        TBigFloat root, back, orig;
+        Set(root, r.v);
+        root.NRoot(r.n, r.maxSig);
+        EXPECT_EQ(root.sigdigits, r.maxSig);
+        ASSERT_FALSE(root.IsZero()) << r.v.m << " root " << r.n;
+        back.Assign(root);
+        back.IntPower(r.n, r.maxSig + 20);
+        Set(orig, r.v);
+        // An error e in the root shows as about n * e in its n-th power.
+        const int digits = r.maxSig + 2 - (r.n >= 1000 ? 5 : 0);
+        EXPECT_TRUE(RelativelyClose(back, orig, digits)) << r.v.m << "e" << r.v.e << " root " << r.n;
+    }
+}
+
+TEST(NRoot, DegenerateArguments) {
+    MessageRecorder rec;
+    struct Row {
+        Num v;
+        int n;
+        bool reported;
+    };
+    const std::vector<Row> rows = {
+        {{"8", 1}, 1, false},   // the first root is the value itself
+        {{"0", 2}, 3, false},   // the root of zero is zero
+        {{"8", 1}, 0, true},    {{"8", 1}, -3, true},
+        {{"-8", 1}, 3, true},
+    };
+    for (const Row& r : rows) {
+        rec.seen.clear();
+        TBigFloat a;
+        Set(a, r.v);
+        a.NRoot(r.n, 10);
+        EXPECT_EQ(Mant(a), r.v.m);
+        EXPECT_EQ(a.exponent, r.v.e);
+        EXPECT_EQ(a.sigdigits, r.v.sig);
+        EXPECT_EQ(rec.seen.size(), r.reported ? 1u : 0u) << r.v.m << " root " << r.n;
+    }
+}
+
+// ---- IntPower --------------------------------------------------------------
+
+TEST(IntPower, RoundsOnceToThePrecision) {
+    struct Row {
+        Num base;
+        int p, maxSig;
+        Num want;
+        int wantSig;
+    };
+    const std::vector<Row> rows = {
+        {{"2", 1}, 10, 4, {"1024", 4}, 4},
+        {{"2", 1}, 7, 2, {"13", 3}, 2},  // 128: the dropped 8 rounds up
+        {{"2", 1}, 7, 3, {"128", 3}, 3},
+        {{"3", 1}, -1, 10, {"3333333333", 0}, 14},
+        {{"2", 1}, -3, 5, {"125", 0}, 9},
+        {{"-2", 1}, 3, 10, {"-8", 1}, 10},
+        {{"-2", 1}, -2, 10, {"25", 0}, 14},
+        {{"15", 1}, 2, 5, {"225", 1}, 5},
+        {{"-15", 1}, 3, 2, {"-34", 1}, 2},
+    };
+    for (const Row& r : rows) {
+        TBigFloat a, want;
+        Set(a, r.base);
+        a.IntPower(r.p, r.maxSig);
+        Set(want, r.want);
+        EXPECT_EQ(a.Compare(want), 0) << r.base.m << "^" << r.p << " gave " << Mant(a) << "e" << a.exponent;
+        EXPECT_EQ(a.sigdigits, r.wantSig) << r.base.m << "^" << r.p;
+    }
+    TBigFloat third;
+    Set(third, {"3", 1});
+    third.IntPower(-1, 10);
+    EXPECT_EQ(Normal(third), "0.3333333333");
+}
+
+TEST(IntPower, ZeroBaseGivesZero) {
+    for (int p : {1, 3, 8}) {
+        TBigFloat a;
+        Set(a, {"0", 1});
+        a.IntPower(p, 10);
+        EXPECT_TRUE(a.IsZero()) << p;
+        EXPECT_EQ(a.decpart.GetSign(), 0);
+        EXPECT_EQ(a.sigdigits, 10);
+    }
+}
+
+TEST(IntPower, PowerZeroIsExactlyOne) {
+    for (const Num& v : std::vector<Num>{{"0", 1}, {"0", 0}, {"-7", 1}, {"123", -5}, {"1", 1}}) {
+        TBigFloat a;
+        Set(a, v);
+        a.IntPower(0, 12);
+        EXPECT_EQ(Mant(a), "1") << v.m;
+        EXPECT_EQ(a.exponent, 1);
+        EXPECT_EQ(a.sigdigits, 12);
+    }
+}
+
+TEST(IntPower, SixteenToThe83And84AtHundredDigits) {
+    for (int p : {83, 84}) {
+        TBigFloat a, exact;
+        Set(a, {"16", 2});
+        a.IntPower(p, 100);
+        ExactPower(exact, {"16", 2}, p);
+        ASSERT_EQ(exact.decpart.DigitCount(), p == 83 ? 100 : 102);
+        exact.RoundToPrec(100);
+        EXPECT_EQ(a.Compare(exact), 0) << p;
+        if (p == 84) {
+            // 102 digits rounded to 100: ...447 followed by two zeros.
+            EXPECT_EQ(a.exponent, 102);
+            EXPECT_EQ(Mant(a).substr(Mant(a).size() - 3), "447");
+        }
+    }
+}
+
+TEST(IntPower, ZeroToANegativePowerIsReported) {
+    MessageRecorder rec;
+    TBigFloat a;
+    Set(a, {"0", 2, 20});
+    a.IntPower(-3, 10);
+    ASSERT_EQ(rec.seen.size(), 1u);
+    EXPECT_EQ(rec.seen[0], "Can't divide by 0");
+    EXPECT_EQ(Mant(a), "0");
+    EXPECT_EQ(a.exponent, 2);
+    EXPECT_EQ(a.sigdigits, 20);
+}
+
+TEST(IntPower, FailuresLeaveTheReceiver) {
+    TBigFloat a;
+    Set(a, {"2", 1, 20});
+    EXPECT_THROW(a.IntPower(INT32_MIN, 10), EIntOverflow);
+    EXPECT_THROW(a.IntPower(3, 65530), ERangeError);  // squares at 65538 digits
+    EXPECT_THROW(a.IntPower(-1, 65533), ERangeError); // reciprocal at 65537 digits
+    EXPECT_THROW(a.IntPower(1, -1), ERangeError);
+    EXPECT_EQ(Mant(a), "2");
+    EXPECT_EQ(a.exponent, 1);
+    EXPECT_EQ(a.sigdigits, 20);
+}
+
+// ---- What the keypad converter relies on ------------------------------------
+
+TEST(ConverterProperty, IntPowerIsExactForWholeResultsWithinPrecision) {
+    // The base raised at 100 digits to every power of at most 100 digits
+    // matches repeated exact products, and cut to its whole part it is written
+    // as plain digits.
+    for (const char* base : {"2", "8", "10", "16"}) {
+        const Num b{base, static_cast<int32_t>(std::string(base).size())};
+        for (int k = 1;; ++k) {
+            TBigFloat a, exact;
+            ExactPower(exact, b, k);
+            if (exact.exponent > 100) break;
+            Set(a, b);
+            a.IntPower(k, 100);
+            ASSERT_EQ(a.Compare(exact), 0) << base << "^" << k;
+            a.Trunc(0);
+            exact.Trunc(0);
+            EXPECT_EQ(Normal(a).size(), static_cast<size_t>(exact.exponent)) << "plain digits, no point";
+        }
+    }
+}
+
+TEST(ConverterProperty, NegativePowersOfTheBasesAreExactAt260Digits) {
+    // 2^-i, 8^-i and 16^-i are terminating decimals of at most 260
+    // significant digits up to i = 371, 123 and 92: each result times base^i
+    // is exactly 1. One step further the result is rounded.
+    struct Row {
+        const char* base;
+        int lastExact;
+    };
+    for (const Row& r : std::vector<Row>{{"2", 371}, {"8", 123}, {"16", 92}, {"10", 400}}) {
+        const Num b{r.base, static_cast<int32_t>(std::string(r.base).size())};
+        for (int i : {1, 2, r.lastExact / 2, r.lastExact, r.lastExact + 1}) {
+            TBigFloat a, exact, one;
+            Set(a, b);
+            a.IntPower(-i, 260);
+            ExactPower(exact, b, i);
+            exact.MultRaw(a);
+            one.AssignOne();
+            const bool isOne = exact.Compare(one) == 0;
+            const bool shouldBe = i <= r.lastExact || std::string(r.base) == "10";
+            EXPECT_EQ(isOne, shouldBe) << r.base << "^-" << i;
+            EXPECT_EQ(a.sigdigits, 264);
+        }
+    }
+}
