@@ -31,18 +31,25 @@ void PrintTo(const CutCase& c, std::ostream* os) {
     *os << c.mantissa << " e" << c.exponent << " (" << c.argument << ")";
 }
 
+// Applies one of the shortening operations to each row of a table.
+template <void (TBigFloat::*Operation)(int32_t)>
+class CutTableOf : public FloatTestWithParam<CutCase> {
+protected:
+    void CheckRow() {
+        const CutCase& c = GetParam();
+        TBigFloat x;
+        Set(x, c.mantissa, c.exponent);
+        (x.*Operation)(c.argument);
+        EXPECT_EQ(Mantissa(x), c.resultMantissa);
+        EXPECT_EQ(x.exponent, c.resultExponent);
+    }
+};
+
 // ---- RoundToPrec ---------------------------------------------------------------
 
-class RoundToPrecTable : public FloatTestWithParam<CutCase> {};
+class RoundToPrecTable : public CutTableOf<&TBigFloat::RoundToPrec> {};
 
-TEST_P(RoundToPrecTable, RoundsHalfAwayFromZero) {
-    const CutCase& c = GetParam();
-    TBigFloat x(1);
-    Set(x, c.mantissa, c.exponent);
-    x.RoundToPrec(c.argument);
-    EXPECT_EQ(Mantissa(x), c.resultMantissa);
-    EXPECT_EQ(x.exponent, c.resultExponent);
-}
+TEST_P(RoundToPrecTable, RoundsHalfAwayFromZero) { CheckRow(); }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, RoundToPrecTable,
@@ -111,17 +118,9 @@ TEST_F(FloatTest, RoundToPrecWithoutArgumentUsesTheOwnSetting) {
 
 // ---- Trunc, Floor, Ceiling --------------------------------------------------------
 
-class TruncTable : public FloatTestWithParam<CutCase> {};
+class TruncTable : public CutTableOf<&TBigFloat::Trunc> {};
 
-TEST_P(TruncTable, CutsTowardZero) {
-    const CutCase& c = GetParam();
-    TBigFloat x(7);
-    Set(x, c.mantissa, c.exponent);
-    x.Trunc(c.argument);
-    EXPECT_EQ(Mantissa(x), c.resultMantissa);
-    EXPECT_EQ(x.exponent, c.resultExponent);
-    EXPECT_EQ(x.sigdigits, 7);
-}
+TEST_P(TruncTable, CutsTowardZero) { CheckRow(); }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, TruncTable,
@@ -137,16 +136,9 @@ INSTANTIATE_TEST_SUITE_P(
                       CutCase{"31415926535897932384626433832795", 1, 11, "314159265358", 1},
                       CutCase{"31415926535897932384626433832795", 13, 0, "3141592653589", 13}));
 
-class FloorTable : public FloatTestWithParam<CutCase> {};
+class FloorTable : public CutTableOf<&TBigFloat::Floor> {};
 
-TEST_P(FloorTable, CutsTowardMinusInfinity) {
-    const CutCase& c = GetParam();
-    TBigFloat x;
-    Set(x, c.mantissa, c.exponent);
-    x.Floor(c.argument);
-    EXPECT_EQ(Mantissa(x), c.resultMantissa);
-    EXPECT_EQ(x.exponent, c.resultExponent);
-}
+TEST_P(FloorTable, CutsTowardMinusInfinity) { CheckRow(); }
 
 INSTANTIATE_TEST_SUITE_P(Table, FloorTable,
                          ::testing::Values(CutCase{"27", 1, 0, "2", 1}, CutCase{"-27", 1, 0, "-3", 1},
@@ -158,16 +150,9 @@ INSTANTIATE_TEST_SUITE_P(Table, FloorTable,
                                            CutCase{"-999999999999", 0, 6, "-100000", 1},
                                            CutCase{"-123", -2, 2, "-1", -1}, CutCase{"0", 3, -5, "0", 1}));
 
-class CeilingTable : public FloatTestWithParam<CutCase> {};
+class CeilingTable : public CutTableOf<&TBigFloat::Ceiling> {};
 
-TEST_P(CeilingTable, CutsTowardPlusInfinity) {
-    const CutCase& c = GetParam();
-    TBigFloat x;
-    Set(x, c.mantissa, c.exponent);
-    x.Ceiling(c.argument);
-    EXPECT_EQ(Mantissa(x), c.resultMantissa);
-    EXPECT_EQ(x.exponent, c.resultExponent);
-}
+TEST_P(CeilingTable, CutsTowardPlusInfinity) { CheckRow(); }
 
 INSTANTIATE_TEST_SUITE_P(Table, CeilingTable,
                          ::testing::Values(CutCase{"21", 1, 0, "3", 1}, CutCase{"-27", 1, 0, "-2", 1},
@@ -175,6 +160,16 @@ INSTANTIATE_TEST_SUITE_P(Table, CeilingTable,
                                            CutCase{"1", -1, 1, "1", 0}, CutCase{"20", 1, 0, "2", 1},
                                            CutCase{"999999999999001", 12, 0, "100000000000", 13},
                                            CutCase{"123456", 6, -3, "124", 6}, CutCase{"-0", 0, -2, "0", 1}));
+
+TEST_F(FloatTest, CutsLeaveThePrecisionSettingAlone) {
+    for (auto cut : {&TBigFloat::Trunc, &TBigFloat::Floor, &TBigFloat::Ceiling}) {
+        TBigFloat x(7);
+        Set(x, "-123456789", 3);
+        (x.*cut)(2);
+        EXPECT_EQ(x.sigdigits, 7);
+        EXPECT_EQ(x.exponent, 3);
+    }
+}
 
 TEST_F(FloatTest, CutPlacesOutsideTheExponentRangeOverflow) {
     TBigFloat x;
