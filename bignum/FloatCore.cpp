@@ -225,11 +225,12 @@ void TBigFloat::Compact() {
 void BigFloatsInit() {
     if (initCount++ > 0) return;
     SetBaseVal(1000000);
+    FillConstantCache();
 }
 
 void BigFloatsDone() {
     if (initCount == 0) return;
-    --initCount;
+    if (--initCount == 0) FreeConstantCache();
 }
 
 }  // namespace bignum
