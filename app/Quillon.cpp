@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "BigFloats.h"
 #include "BigIntegers.h"
 #include "Dialogs.h"
 #include "Forms.h"
@@ -57,6 +58,7 @@ int main(int argc, char* argv[]) {
                 bignum::SetProcessMessagesHook(nullptr);
             });
         modules.Start(&bignum::BigIntegersInit, &bignum::BigIntegersDone);
+        modules.Start(&bignum::BigFloatsInit, &bignum::BigFloatsDone);
 
         platform::TApplication Application(argc, argv);
         Application.Initialize();
