@@ -64,6 +64,16 @@ public:
     static QString TypeDescription(int typeIndex);
     static bool AcceptsDecimalChar(int typeIndex, QChar KeyChar);
 
+    // --- Keypad tab (TabKeypad.cpp) ---
+    // The base conversion (Zerbic.h), with the result grouped for cbOut while
+    // imSpacesOutOn is shown; the window paints but takes no input meanwhile.
+    QString Zerbic(int aSrcBase, const QString& aSrcNumStr, int aTrgBase, int aTrgPrecision);
+    // Texts of 4 characters or more, grouped for cbIn into la_1 / for cbOut into la_2.
+    void InsertMySpacesIn(const QString& str);
+    void InsertMySpacesOut(const QString& str);
+    // str grouped for cbOut.
+    QString InsertMySpaces(const QString& str);
+
 public Q_SLOTS:
     // --- Memory-bytes tab ---
     void sbDecBytesClick(QObject* Sender);
@@ -82,8 +92,36 @@ public Q_SLOTS:
     void MenuItem1Click(QObject* Sender);
 
     // --- Keypad tab (TabKeypad.cpp) ---
+    void la_button_0Click(QObject* Sender);
+    void la_button_1Click(QObject* Sender);
+    void la_button_2Click(QObject* Sender);
+    void la_button_3Click(QObject* Sender);
+    void la_button_4Click(QObject* Sender);
+    void la_button_5Click(QObject* Sender);
+    void la_button_6Click(QObject* Sender);
+    void la_button_7Click(QObject* Sender);
+    void la_button_8Click(QObject* Sender);
+    void la_button_9Click(QObject* Sender);
+    void la_button_AClick(QObject* Sender);
+    void la_button_BClick(QObject* Sender);
+    void la_button_CClick(QObject* Sender);
+    void la_button_DClick(QObject* Sender);
+    void la_button_EClick(QObject* Sender);
+    void la_button_FClick(QObject* Sender);
+    void la_button_PointClick(QObject* Sender);
+    void la_button_ClearClick(QObject* Sender);
+    void im_button_BackSpaceClick(QObject* Sender);
+    void imSpacesInOnClick(QObject* Sender);
+    void imSpacesInOffClick(QObject* Sender);
+    void imSpacesOutOnClick(QObject* Sender);
+    void imSpacesOutOffClick(QObject* Sender);
+    void cbInChange(QObject* Sender);
+    void cbOutChange(QObject* Sender);
 
 private:
+    // Keypad: enters one digit key; recomputes la_2 from la_1 and the bases.
+    void KeypadDigit(QChar digit);
+    void KeypadRecompute();
     // Each tab page sets up its own form inside its panel (Panel1..Panel3).
     void SetupTabBytes();
     void SetupTabBits();
