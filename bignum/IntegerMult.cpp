@@ -60,74 +60,97 @@ int32_t SignOf(int64_t v) { return (v > 0) - (v < 0); }
     }
 }
 
-// p[0 .. n-1] accumulate b[0 .. n-1] * a row by row, returning the row's final
-// carry. Every step is exactly RowStep; the loop only takes a shortcut through
-// blocks in which the carry is 0 on entry and no sum reaches 2^48, because
-// there RowStep stores each sum whole and leaves the carry at 0. The blocks
-// multiply 32-bit halves, so the caller guarantees that b and a fit 31 bits.
+// ---- Product rows ----------------------------------------------------------
 //
-// V::TryBlock(p, b, a) computes the kBlock sums b[k] * a + p[k] with vector
-// instructions and stores them only when none reaches 2^48.
+// Row i of a product adds b[0 .. n-1] times the multiplier a into the product
+// limbs i .. i+n-1, one RowStep per limb from the bottom, and then leaves its
+// final carry for limb i+n (Mult stores it there, Square adds it).
+//
+// Shortcut: in a block of limbs where the row's carry is 0 on entry and no sum
+// reaches 2^48, RowStep stores every sum whole and keeps the carry at 0, so
+// such a block is done with vector instructions. Those multiply 32-bit
+// halves: the callers make sure that limbs and multipliers fit 31 bits, which
+// also keeps every sum far inside 64 bits.
+//
+// Mult sweeps kRows rows at once: at each product limb, row i+r takes its step
+// right after row i+r-1 has taken its, and that is all that row i+r depends on
+// there (a row touches each limb once, and a row's final carry is stored
+// before the next row reaches that limb). So every limb goes through exactly
+// the values it goes through row by row, while the product is read and
+// written once per kRows rows instead of once per row. Sums only grow along
+// the rows, so a block is checked against 2^48 after its last row.
 constexpr std::size_t kBlock = 8;
+constexpr std::size_t kRows = 4;
 
-// The row loop is stamped out once per instruction set, inside that set's
-// target region, so that the block's vector code is inlined into it (a
-// template instantiated elsewhere would not take the target over).
-#define BIGNUM_BLOCKED_ROW(name, Block)                                                        \
-    int64_t name(int64_t* p, const int64_t* b, std::size_t n, int64_t a, int64_t base) {      \
-        int64_t carry = 0;                                                                     \
-        std::size_t j = 0;                                                                     \
+// A block policy has, each storing only when no sum reaches 2^48:
+//   TryBlock(p, b, a)  one row through kBlock limbs;
+//   TryPair(p, b, a)   one row through 2 limbs, for the ends of rows;
+//   TryRows(q, b, a)   kBlock limbs through kRows rows, row r with multiplier
+//                      a[r] reading b from b - r.
+// The row loops are stamped out once per instruction set, inside that set's
+// target region, so that the vector code is inlined into them (a template
+// instantiated outside the region would not take the target over).
+
+// One product limb t of a kRows-row sweep, outside the vector blocks.
+[[gnu::always_inline]] inline void SweepStep(int64_t* q, const int64_t* b, std::size_t n, const int64_t* a,
+                                             int64_t* c, std::size_t t, int64_t base) {
+    for (std::size_t r = 0; r < kRows && r <= t; ++r) {
+        const std::size_t j = t - r;
+        if (j < n)
+            RowStep(q[t], b[j], a[r], c[r], base);
+        else if (j == n)
+            q[t] = c[r];
+    }
+}
+
+// RowFrom: one row from its limb j onwards with the carry it has there,
+// returning the final carry.
+// Rows: kRows rows of Mult (n >= kRows), final carries stored. A block where
+// some row's sum reaches 2^48 is taken row by row, which keeps the order of
+// the steps at every limb, so only the row that needs a division leaves the
+// vector path. Past the last whole block each row is finished in turn, which
+// keeps that order too.
+#define BIGNUM_ROW_KERNELS(suffix, Block)                                                      \
+    int64_t RowFrom##suffix(int64_t* p, const int64_t* b, std::size_t j, std::size_t n, int64_t a, \
+                            int64_t carry, int64_t base) {                                     \
         while (j < n) {                                                                        \
             const bool full = j + kBlock <= n;                                                 \
-            if (carry == 0) {                                                                  \
-                if (full ? Block::TryBlock(p + j, b + j, a)                                    \
-                         : j + 2 <= n && Block::TryPair(p + j, b + j, a)) {                    \
-                    j += full ? kBlock : 2;                                                    \
-                    continue;                                                                  \
-                }                                                                              \
-            }                                                                                  \
-            const std::size_t end = full ? j + kBlock : j + 1;                                 \
-            for (; j < end; ++j) RowStep(p[j], b[j], a, carry, base);                          \
-        }                                                                                      \
-        return carry;                                                                          \
-    }
-
-// Two consecutive rows of Mult in one sweep over the product. Row i+1 works
-// on each product limb right after row i has finished with it, which is all
-// that row i+1 depends on there: every limb goes through exactly the values
-// it goes through row by row, while the product is read and written half as
-// often. q is the product from row i's first limb on; the sweep also stores
-// both rows' final carries (q[n] and q[n + 1]).
-// Block::TryPairedBlock(q, b, a0, a1) takes both rows through kBlock limbs
-// when both carries are 0 and neither row's sums reach 2^48.
-#define BIGNUM_PAIRED_ROWS(name, Block)                                                        \
-    void name(int64_t* q, const int64_t* b, std::size_t n, int64_t a0, int64_t a1, int64_t base) { \
-        int64_t c0 = 0;                                                                        \
-        int64_t c1 = 0;                                                                        \
-        RowStep(q[0], b[0], a0, c0, base);                                                     \
-        std::size_t t = 1;                                                                     \
-        while (t < n) {                                                                        \
-            const bool full = t + kBlock <= n;                                                 \
-            if (full && (c0 | c1) == 0 && Block::TryPairedBlock(q + t, b + t, a0, a1)) {       \
-                t += kBlock;                                                                   \
+            if (carry == 0 && (full ? Block::TryBlock(p + j, b + j, a)                         \
+                                    : j + 2 <= n && Block::TryPair(p + j, b + j, a))) {        \
+                j += full ? kBlock : 2;                                                        \
                 continue;                                                                      \
             }                                                                                  \
-            for (const std::size_t end = full ? t + kBlock : t + 1; t < end; ++t) {            \
-                RowStep(q[t], b[t], a0, c0, base);                                             \
-                RowStep(q[t], b[t - 1], a1, c1, base);                                         \
+            for (const std::size_t end = full ? j + kBlock : j + 1; j < end; ++j)              \
+                RowStep(p[j], b[j], a, carry, base);                                           \
+        }                                                                                      \
+        return carry;                                                                          \
+    }                                                                                          \
+    int64_t Row##suffix(int64_t* p, const int64_t* b, std::size_t n, int64_t a, int64_t base) { \
+        return RowFrom##suffix(p, b, 0, n, a, 0, base);                                        \
+    }                                                                                          \
+    void Rows##suffix(int64_t* q, const int64_t* b, std::size_t n, const int64_t* a, int64_t base) { \
+        int64_t c[kRows] = {};                                                                 \
+        std::size_t t = 0;                                                                     \
+        for (; t + 1 < kRows; ++t) SweepStep(q, b, n, a, c, t, base);                          \
+        for (; t + kBlock <= n; t += kBlock) {                                                 \
+            if ((c[0] | c[1] | c[2] | c[3]) == 0 && Block::TryRows(q + t, b + t, a)) continue; \
+            for (std::size_t r = 0; r < kRows; ++r) {                                          \
+                if (c[r] == 0 && Block::TryBlock(q + t, b + t - r, a[r])) continue;            \
+                for (std::size_t k = t; k < t + kBlock; ++k) RowStep(q[k], b[k - r], a[r], c[r], base); \
             }                                                                                  \
         }                                                                                      \
-        q[n] = c0;                                                                             \
-        RowStep(q[n], b[n - 1], a1, c1, base);                                                 \
-        q[n + 1] = c1;                                                                         \
+        for (std::size_t r = 0; r < kRows; ++r)                                                \
+            q[n + r] = RowFrom##suffix(q + r, b, t - r, n, a[r], c[r], base);                  \
     }
 
+static_assert(kRows == 4, "the carry test of BIGNUM_ROW_KERNELS names four rows");
+
 using RowFunction = int64_t (*)(int64_t*, const int64_t*, std::size_t, int64_t, int64_t);
-using PairFunction = void (*)(int64_t*, const int64_t*, std::size_t, int64_t, int64_t, int64_t);
+using RowsFunction = void (*)(int64_t*, const int64_t*, std::size_t, const int64_t*, int64_t);
 
 struct RowKernels {
     RowFunction row;
-    PairFunction pair;
+    RowsFunction rows;
 };
 
 using detail::ProductKernel;
@@ -135,34 +158,35 @@ using detail::ProductKernel;
 // Plain loops that the compiler may vectorise: the kernel for processors
 // other than x86-64, and a reference for the vector ones.
 struct PortableBlock {
-    static bool Sums(uint64_t* s, const int64_t* p, const int64_t* b, int64_t a, std::size_t width) {
+    static bool TryWidth(int64_t* p, const int64_t* b, int64_t a, std::size_t width) {
+        uint64_t s[kBlock];
         uint64_t high = 0;
         for (std::size_t k = 0; k < width; ++k) {
             s[k] = static_cast<uint64_t>(b[k]) * static_cast<uint64_t>(a) + static_cast<uint64_t>(p[k]);
             high |= s[k];
         }
-        return (high >> kDeferredBits) == 0;
-    }
-    static bool TryWidth(int64_t* p, const int64_t* b, int64_t a, std::size_t width) {
-        uint64_t s[kBlock];
-        if (!Sums(s, p, b, a, width)) return false;
+        if ((high >> kDeferredBits) != 0) return false;
         for (std::size_t k = 0; k < width; ++k) p[k] = static_cast<int64_t>(s[k]);
         return true;
     }
     static bool TryBlock(int64_t* p, const int64_t* b, int64_t a) { return TryWidth(p, b, a, kBlock); }
     static bool TryPair(int64_t* p, const int64_t* b, int64_t a) { return TryWidth(p, b, a, 2); }
-    static bool TryPairedBlock(int64_t* q, const int64_t* b, int64_t a0, int64_t a1) {
-        uint64_t first[kBlock];
-        uint64_t second[kBlock];
-        if (!Sums(first, q, b, a0, kBlock)) return false;
-        if (!Sums(second, reinterpret_cast<const int64_t*>(first), b - 1, a1, kBlock)) return false;
-        for (std::size_t k = 0; k < kBlock; ++k) q[k] = static_cast<int64_t>(second[k]);
+    static bool TryRows(int64_t* q, const int64_t* b, const int64_t* a) {
+        uint64_t s[kBlock];
+        uint64_t high = 0;
+        for (std::size_t k = 0; k < kBlock; ++k) {
+            s[k] = static_cast<uint64_t>(q[k]);
+            for (std::size_t r = 0; r < kRows; ++r)
+                s[k] += static_cast<uint64_t>(b[k - r]) * static_cast<uint64_t>(a[r]);
+            high |= s[k];
+        }
+        if ((high >> kDeferredBits) != 0) return false;
+        for (std::size_t k = 0; k < kBlock; ++k) q[k] = static_cast<int64_t>(s[k]);
         return true;
     }
 };
 
-BIGNUM_BLOCKED_ROW(RowPortable, PortableBlock)
-BIGNUM_PAIRED_ROWS(PairPortable, PortableBlock)
+BIGNUM_ROW_KERNELS(Portable, PortableBlock)
 
 #if defined(__x86_64__)
 // Blocks for the three x86-64 instruction sets that matter: the baseline SSE2,
@@ -170,116 +194,97 @@ BIGNUM_PAIRED_ROWS(PairPortable, PortableBlock)
 // so the default build flags get the speed of the machine.
 inline constexpr int64_t kHighBits = ~((int64_t{1} << kDeferredBits) - 1);
 
-// Two sums at a time, for the ends of the rows; SSE2 is in every x86-64.
-struct Sse2Pair {
+struct Sse2Block {
+    [[gnu::always_inline]] static __m128i Load(const int64_t* v) {
+        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(v));
+    }
+    [[gnu::always_inline]] static bool Low(__m128i v) {
+        const __m128i high = _mm_and_si128(v, _mm_set1_epi64x(kHighBits));
+        return _mm_movemask_epi8(_mm_cmpeq_epi32(high, _mm_setzero_si128())) == 0xFFFF;
+    }
     [[gnu::always_inline]] static bool TryPair(int64_t* p, const int64_t* b, int64_t a) {
-        const __m128i s = _mm_add_epi64(_mm_mul_epu32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(b)), _mm_set1_epi64x(a)),
-                                        _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)));
-        const __m128i high = _mm_and_si128(s, _mm_set1_epi64x(kHighBits));
-        if (_mm_movemask_epi8(_mm_cmpeq_epi32(high, _mm_setzero_si128())) != 0xFFFF) return false;
+        const __m128i s = _mm_add_epi64(_mm_mul_epu32(Load(b), _mm_set1_epi64x(a)), Load(p));
+        if (!Low(s)) return false;
         _mm_storeu_si128(reinterpret_cast<__m128i*>(p), s);
         return true;
     }
-};
-
-struct Sse2Block : Sse2Pair {
-    [[gnu::always_inline]] static bool TryPairedBlock(int64_t* q, const int64_t* b, int64_t a0, int64_t a1) {
-        const __m128i a0v = _mm_set1_epi64x(a0);
-        const __m128i a1v = _mm_set1_epi64x(a1);
-        const __m128i highBits = _mm_set1_epi64x(kHighBits);
+    [[gnu::always_inline]] static bool TryBlock(int64_t* p, const int64_t* b, int64_t a) {
+        const int64_t multipliers[kRows] = {a, 0, 0, 0};
+        return Try(p, b, multipliers, 1);
+    }
+    [[gnu::always_inline]] static bool TryRows(int64_t* q, const int64_t* b, const int64_t* a) {
+        return Try(q, b, a, kRows);
+    }
+    [[gnu::always_inline]] static bool Try(int64_t* q, const int64_t* b, const int64_t* a, std::size_t rows) {
         __m128i s[kBlock / 2];
         __m128i high = _mm_setzero_si128();
         for (std::size_t k = 0; k < kBlock / 2; ++k) {
-            const __m128i first = _mm_add_epi64(_mm_mul_epu32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(b + 2 * k)), a0v),
-                                                _mm_loadu_si128(reinterpret_cast<const __m128i*>(q + 2 * k)));
-            high = _mm_or_si128(high, first);
-            s[k] = _mm_add_epi64(_mm_mul_epu32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(b + 2 * k - 1)), a1v), first);
+            s[k] = Load(q + 2 * k);
+            for (std::size_t r = 0; r < rows; ++r)
+                s[k] = _mm_add_epi64(_mm_mul_epu32(Load(b + 2 * k - r), _mm_set1_epi64x(a[r])), s[k]);
             high = _mm_or_si128(high, s[k]);
         }
-        high = _mm_and_si128(high, highBits);
-        if (_mm_movemask_epi8(_mm_cmpeq_epi32(high, _mm_setzero_si128())) != 0xFFFF) return false;
+        if (!Low(high)) return false;
         for (std::size_t k = 0; k < kBlock / 2; ++k) _mm_storeu_si128(reinterpret_cast<__m128i*>(q + 2 * k), s[k]);
         return true;
     }
-    [[gnu::always_inline]] static bool TryBlock(int64_t* p, const int64_t* b, int64_t a) {
-        const __m128i av = _mm_set1_epi64x(a);
-        __m128i s[kBlock / 2];
-        __m128i high = _mm_setzero_si128();
-        for (std::size_t k = 0; k < kBlock / 2; ++k) {
-            const __m128i bk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + 2 * k));
-            const __m128i pk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 2 * k));
-            s[k] = _mm_add_epi64(_mm_mul_epu32(bk, av), pk);
-            high = _mm_or_si128(high, s[k]);
-        }
-        high = _mm_and_si128(high, _mm_set1_epi64x(kHighBits));
-        if (_mm_movemask_epi8(_mm_cmpeq_epi32(high, _mm_setzero_si128())) != 0xFFFF) return false;
-        for (std::size_t k = 0; k < kBlock / 2; ++k) _mm_storeu_si128(reinterpret_cast<__m128i*>(p + 2 * k), s[k]);
-        return true;
-    }
 };
 
-BIGNUM_BLOCKED_ROW(RowSse2, Sse2Block)
-BIGNUM_PAIRED_ROWS(PairSse2, Sse2Block)
+BIGNUM_ROW_KERNELS(Sse2, Sse2Block)
 
 #pragma GCC push_options
 #pragma GCC target("avx2")
-struct Avx2Block : Sse2Pair {
-    [[gnu::always_inline]] static __m256i Sum(const int64_t* b, int64_t a, __m256i add) {
-        return _mm256_add_epi64(_mm256_mul_epu32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(b)), _mm256_set1_epi64x(a)), add);
+struct Avx2Block : Sse2Block {
+    [[gnu::always_inline]] static __m256i Load(const int64_t* v) {
+        return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(v));
     }
-    [[gnu::always_inline]] static bool TryPairedBlock(int64_t* q, const int64_t* b, int64_t a0, int64_t a1) {
-        const __m256i f0 = Sum(b, a0, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(q)));
-        const __m256i f1 = Sum(b + 4, a0, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(q + 4)));
-        const __m256i s0 = Sum(b - 1, a1, f0);
-        const __m256i s1 = Sum(b + 3, a1, f1);
-        const __m256i all = _mm256_or_si256(_mm256_or_si256(f0, f1), _mm256_or_si256(s0, s1));
-        if (!_mm256_testz_si256(all, _mm256_set1_epi64x(kHighBits))) return false;
+    [[gnu::always_inline]] static bool TryBlock(int64_t* p, const int64_t* b, int64_t a) {
+        const int64_t multipliers[kRows] = {a, 0, 0, 0};
+        return Try(p, b, multipliers, 1);
+    }
+    [[gnu::always_inline]] static bool TryRows(int64_t* q, const int64_t* b, const int64_t* a) {
+        return Try(q, b, a, kRows);
+    }
+    [[gnu::always_inline]] static bool Try(int64_t* q, const int64_t* b, const int64_t* a, std::size_t rows) {
+        __m256i s0 = Load(q);
+        __m256i s1 = Load(q + 4);
+        for (std::size_t r = 0; r < rows; ++r) {
+            const __m256i ar = _mm256_set1_epi64x(a[r]);
+            s0 = _mm256_add_epi64(_mm256_mul_epu32(Load(b - r), ar), s0);
+            s1 = _mm256_add_epi64(_mm256_mul_epu32(Load(b + 4 - r), ar), s1);
+        }
+        if (!_mm256_testz_si256(_mm256_or_si256(s0, s1), _mm256_set1_epi64x(kHighBits))) return false;
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(q), s0);
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(q + 4), s1);
         return true;
     }
-    [[gnu::always_inline]] static bool TryBlock(int64_t* p, const int64_t* b, int64_t a) {
-        const __m256i av = _mm256_set1_epi64x(a);
-        const __m256i s0 = _mm256_add_epi64(_mm256_mul_epu32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(b)), av),
-                                            _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)));
-        const __m256i s1 = _mm256_add_epi64(_mm256_mul_epu32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(b + 4)), av),
-                                            _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 4)));
-        if (!_mm256_testz_si256(_mm256_or_si256(s0, s1), _mm256_set1_epi64x(kHighBits))) return false;
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), s0);
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(p + 4), s1);
-        return true;
-    }
 };
 
-BIGNUM_BLOCKED_ROW(RowAvx2, Avx2Block)
-BIGNUM_PAIRED_ROWS(PairAvx2, Avx2Block)
+BIGNUM_ROW_KERNELS(Avx2, Avx2Block)
 #pragma GCC pop_options
 
 #pragma GCC push_options
 #pragma GCC target("avx512f")
-struct Avx512Block : Sse2Pair {
-    [[gnu::always_inline]] static bool TryPairedBlock(int64_t* q, const int64_t* b, int64_t a0, int64_t a1) {
-        const __m512i highBits = _mm512_set1_epi64(kHighBits);
-        const __m512i first = _mm512_add_epi64(_mm512_mul_epu32(_mm512_loadu_si512(b), _mm512_set1_epi64(a0)),
-                                               _mm512_loadu_si512(q));
-        const __m512i second = _mm512_add_epi64(_mm512_mul_epu32(_mm512_loadu_si512(b - 1), _mm512_set1_epi64(a1)), first);
-        if (_mm512_test_epi64_mask(_mm512_or_si512(first, second), highBits) != 0) return false;
-        _mm512_storeu_si512(q, second);
-        return true;
-    }
+struct Avx512Block : Sse2Block {
     [[gnu::always_inline]] static bool TryBlock(int64_t* p, const int64_t* b, int64_t a) {
-        const __m512i s = _mm512_add_epi64(_mm512_mul_epu32(_mm512_loadu_si512(b), _mm512_set1_epi64(a)),
-                                           _mm512_loadu_si512(p));
+        const int64_t multipliers[kRows] = {a, 0, 0, 0};
+        return Try(p, b, multipliers, 1);
+    }
+    [[gnu::always_inline]] static bool TryRows(int64_t* q, const int64_t* b, const int64_t* a) {
+        return Try(q, b, a, kRows);
+    }
+    [[gnu::always_inline]] static bool Try(int64_t* q, const int64_t* b, const int64_t* a, std::size_t rows) {
+        __m512i s = _mm512_loadu_si512(q);
+        for (std::size_t r = 0; r < rows; ++r)
+            s = _mm512_add_epi64(_mm512_mul_epu32(_mm512_loadu_si512(b - r), _mm512_set1_epi64(a[r])), s);
         if (_mm512_test_epi64_mask(s, _mm512_set1_epi64(kHighBits)) != 0) return false;
-        _mm512_storeu_si512(p, s);
+        _mm512_storeu_si512(q, s);
         return true;
     }
 };
 
-BIGNUM_BLOCKED_ROW(RowAvx512, Avx512Block)
-BIGNUM_PAIRED_ROWS(PairAvx512, Avx512Block)
+BIGNUM_ROW_KERNELS(Avx512, Avx512Block)
 #pragma GCC pop_options
-
 #endif
 
 bool Supported(ProductKernel kernel) {
@@ -300,11 +305,11 @@ bool Supported(ProductKernel kernel) {
 RowKernels KernelsOf(ProductKernel kernel) {
     switch (kernel) {
 #if defined(__x86_64__)
-        case ProductKernel::Avx512: return {RowAvx512, PairAvx512};
-        case ProductKernel::Avx2: return {RowAvx2, PairAvx2};
-        case ProductKernel::Sse2: return {RowSse2, PairSse2};
+        case ProductKernel::Avx512: return {RowAvx512, RowsAvx512};
+        case ProductKernel::Avx2: return {RowAvx2, RowsAvx2};
+        case ProductKernel::Sse2: return {RowSse2, RowsSse2};
 #endif
-        default: return {RowPortable, PairPortable};
+        default: return {RowPortable, RowsPortable};
     }
 }
 
@@ -390,9 +395,9 @@ void TInteger::Mult(const TInteger& I2) {
     int64_t* p = P.fDigits.data();
     const bool narrow = Fits31(fDigits) && Fits31(I2.fDigits);
     std::size_t i = 0;
-    if (narrow && nb > 0) {
-        const PairFunction pair = Kernels().pair;
-        for (; i + 1 < na; i += 2) pair(p + i, b, nb, a[i], a[i + 1], Base);
+    if (narrow && nb >= kRows) {
+        const RowsFunction rows = Kernels().rows;
+        for (; i + kRows <= na; i += kRows) rows(p + i, b, nb, a + i, Base);
     }
     for (; i < na; ++i) {
         p[nb + i] = narrow ? ProductRow(p + i, b, nb, a[i], Base) : ProductRowWide(p + i, b, nb, a[i], Base);
