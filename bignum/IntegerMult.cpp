@@ -83,10 +83,9 @@ constexpr std::size_t kBlock = 8;
 constexpr std::size_t kRows = 4;
 
 // A block policy has, each storing only when no sum reaches 2^48:
-//   TryBlock(p, b, a)  one row through kBlock limbs;
-//   TryPair(p, b, a)   one row through 2 limbs, for the ends of rows;
-//   TryRows(q, b, a)   kBlock limbs through kRows rows, row r with multiplier
-//                      a[r] reading b from b - r.
+//   Try(q, b, a, rows)  kBlock limbs through rows rows (1 or kRows), row r
+//                       with the multiplier a[r], reading b from b - r;
+//   TryPair(p, b, a)    one row through 2 limbs, for the ends of rows.
 // The row loops are stamped out once per instruction set, inside that set's
 // target region, so that the vector code is inlined into them (a template
 // instantiated outside the region would not take the target over).
@@ -115,7 +114,7 @@ constexpr std::size_t kRows = 4;
                             int64_t carry, int64_t base) {                                     \
         while (j < n) {                                                                        \
             const bool full = j + kBlock <= n;                                                 \
-            if (carry == 0 && (full ? Block::TryBlock(p + j, b + j, a)                         \
+            if (carry == 0 && (full ? Block::Try(p + j, b + j, &a, 1)                          \
                                     : j + 2 <= n && Block::TryPair(p + j, b + j, a))) {        \
                 j += full ? kBlock : 2;                                                        \
                 continue;                                                                      \
@@ -133,9 +132,9 @@ constexpr std::size_t kRows = 4;
         std::size_t t = 0;                                                                     \
         for (; t + 1 < kRows; ++t) SweepStep(q, b, n, a, c, t, base);                          \
         for (; t + kBlock <= n; t += kBlock) {                                                 \
-            if ((c[0] | c[1] | c[2] | c[3]) == 0 && Block::TryRows(q + t, b + t, a)) continue; \
+            if ((c[0] | c[1] | c[2] | c[3]) == 0 && Block::Try(q + t, b + t, a, kRows)) continue; \
             for (std::size_t r = 0; r < kRows; ++r) {                                          \
-                if (c[r] == 0 && Block::TryBlock(q + t, b + t - r, a[r])) continue;            \
+                if (c[r] == 0 && Block::Try(q + t, b + t - r, a + r, 1)) continue;             \
                 for (std::size_t k = t; k < t + kBlock; ++k) RowStep(q[k], b[k - r], a[r], c[r], base); \
             }                                                                                  \
         }                                                                                      \
@@ -158,25 +157,20 @@ using detail::ProductKernel;
 // Plain loops that the compiler may vectorise: the kernel for processors
 // other than x86-64, and a reference for the vector ones.
 struct PortableBlock {
-    static bool TryWidth(int64_t* p, const int64_t* b, int64_t a, std::size_t width) {
-        uint64_t s[kBlock];
-        uint64_t high = 0;
-        for (std::size_t k = 0; k < width; ++k) {
+    static bool TryPair(int64_t* p, const int64_t* b, int64_t a) {
+        uint64_t s[2];
+        for (std::size_t k = 0; k < 2; ++k)
             s[k] = static_cast<uint64_t>(b[k]) * static_cast<uint64_t>(a) + static_cast<uint64_t>(p[k]);
-            high |= s[k];
-        }
-        if ((high >> kDeferredBits) != 0) return false;
-        for (std::size_t k = 0; k < width; ++k) p[k] = static_cast<int64_t>(s[k]);
+        if (((s[0] | s[1]) >> kDeferredBits) != 0) return false;
+        for (std::size_t k = 0; k < 2; ++k) p[k] = static_cast<int64_t>(s[k]);
         return true;
     }
-    static bool TryBlock(int64_t* p, const int64_t* b, int64_t a) { return TryWidth(p, b, a, kBlock); }
-    static bool TryPair(int64_t* p, const int64_t* b, int64_t a) { return TryWidth(p, b, a, 2); }
-    static bool TryRows(int64_t* q, const int64_t* b, const int64_t* a) {
+    static bool Try(int64_t* q, const int64_t* b, const int64_t* a, std::size_t rows) {
         uint64_t s[kBlock];
         uint64_t high = 0;
         for (std::size_t k = 0; k < kBlock; ++k) {
             s[k] = static_cast<uint64_t>(q[k]);
-            for (std::size_t r = 0; r < kRows; ++r)
+            for (std::size_t r = 0; r < rows; ++r)
                 s[k] += static_cast<uint64_t>(b[k - r]) * static_cast<uint64_t>(a[r]);
             high |= s[k];
         }
@@ -208,13 +202,6 @@ struct Sse2Block {
         _mm_storeu_si128(reinterpret_cast<__m128i*>(p), s);
         return true;
     }
-    [[gnu::always_inline]] static bool TryBlock(int64_t* p, const int64_t* b, int64_t a) {
-        const int64_t multipliers[kRows] = {a, 0, 0, 0};
-        return Try(p, b, multipliers, 1);
-    }
-    [[gnu::always_inline]] static bool TryRows(int64_t* q, const int64_t* b, const int64_t* a) {
-        return Try(q, b, a, kRows);
-    }
     [[gnu::always_inline]] static bool Try(int64_t* q, const int64_t* b, const int64_t* a, std::size_t rows) {
         __m128i s[kBlock / 2];
         __m128i high = _mm_setzero_si128();
@@ -238,13 +225,6 @@ struct Avx2Block : Sse2Block {
     [[gnu::always_inline]] static __m256i Load(const int64_t* v) {
         return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(v));
     }
-    [[gnu::always_inline]] static bool TryBlock(int64_t* p, const int64_t* b, int64_t a) {
-        const int64_t multipliers[kRows] = {a, 0, 0, 0};
-        return Try(p, b, multipliers, 1);
-    }
-    [[gnu::always_inline]] static bool TryRows(int64_t* q, const int64_t* b, const int64_t* a) {
-        return Try(q, b, a, kRows);
-    }
     [[gnu::always_inline]] static bool Try(int64_t* q, const int64_t* b, const int64_t* a, std::size_t rows) {
         __m256i s0 = Load(q);
         __m256i s1 = Load(q + 4);
@@ -266,13 +246,6 @@ BIGNUM_ROW_KERNELS(Avx2, Avx2Block)
 #pragma GCC push_options
 #pragma GCC target("avx512f")
 struct Avx512Block : Sse2Block {
-    [[gnu::always_inline]] static bool TryBlock(int64_t* p, const int64_t* b, int64_t a) {
-        const int64_t multipliers[kRows] = {a, 0, 0, 0};
-        return Try(p, b, multipliers, 1);
-    }
-    [[gnu::always_inline]] static bool TryRows(int64_t* q, const int64_t* b, const int64_t* a) {
-        return Try(q, b, a, kRows);
-    }
     [[gnu::always_inline]] static bool Try(int64_t* q, const int64_t* b, const int64_t* a, std::size_t rows) {
         __m512i s = _mm512_loadu_si512(q);
         for (std::size_t r = 0; r < rows; ++r)
