@@ -1,4 +1,5 @@
-// Speed of the big-integer products and of decimal text in and out.
+// Speed of the big-integer products and of decimal text in and out (at two
+// lengths, to show that text in and out grow linearly).
 //
 // Products report the time per limb product: two N-digit operands of six-digit
 // limbs make (N/6)^2 = N^2/36 limb products.
@@ -72,7 +73,7 @@ void BM_TextIn(benchmark::State& state) {
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * state.range(0));
 }
-BENCHMARK(BM_TextIn)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TextIn)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 void BM_TextOut(benchmark::State& state) {
     const TInteger a = RandomInteger(static_cast<std::size_t>(state.range(0)), 5);
@@ -82,6 +83,6 @@ void BM_TextOut(benchmark::State& state) {
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * state.range(0));
 }
-BENCHMARK(BM_TextOut)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TextOut)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

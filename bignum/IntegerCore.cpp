@@ -143,7 +143,10 @@ TInteger::TInteger() : fDigits(1, 0), Base(gBaseVal) {}
 TInteger::TInteger(int64_t initialValue) : fDigits(1, 0), Base(gBaseVal) { Assign(initialValue); }
 
 void TInteger::Assign(const TInteger& I2) {
-    if (&I2 == this) return;
+    if (&I2 == this) {
+        Trim();  // what copying its own limbs and trimming would leave
+        return;
+    }
     if (I2.Base == Base) {
         fDigits = I2.fDigits;
         Sign = I2.Sign;

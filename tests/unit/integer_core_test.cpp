@@ -166,6 +166,10 @@ TEST_F(IntegerTest, AssignToItselfKeepsTheValue) {
     Probe v("-123456789012");
     v.Assign(static_cast<const TInteger&>(v));
     EXPECT_EQ(Dec(v), "-123456789012");
+    v.SetRaw({12, 0, 0}, -1);
+    v.Assign(static_cast<const TInteger&>(v));
+    EXPECT_EQ(v.Digits(), (std::vector<int64_t>{12}));
+    EXPECT_EQ(v.GetSign(), -1);
 }
 
 // ---- Sign and size queries --------------------------------------------------
