@@ -10,6 +10,7 @@
 #include <string>
 
 #include "BigIntegers.h"
+#include "IntegerMultDetail.h"
 
 using namespace bignum;
 
@@ -48,6 +49,27 @@ void BM_Mult(benchmark::State& state) {
     ReportLimbProducts(state, static_cast<double>(digits));
 }
 BENCHMARK(BM_Mult)->RangeMultiplier(10)->Range(100, 100000)->Unit(benchmark::kMicrosecond);
+
+// The same product through each kernel (0 portable, 1 SSE2, 2 AVX2, 3 AVX-512),
+// for the figures of processors without the widest vectors.
+void BM_MultKernel(benchmark::State& state) {
+    const auto kernel = static_cast<detail::ProductKernel>(state.range(0));
+    if (!detail::UseProductKernel(kernel)) {
+        state.SkipWithError("kernel not available on this processor");
+        return;
+    }
+    const auto digits = static_cast<std::size_t>(state.range(1));
+    const TInteger a = RandomInteger(digits, 1);
+    const TInteger b = RandomInteger(digits, 2);
+    for (auto _ : state) {
+        TInteger r = a;
+        r.Mult(b);
+        benchmark::DoNotOptimize(r.Digits().data());
+    }
+    detail::UseProductKernel(detail::BestProductKernel());
+    ReportLimbProducts(state, static_cast<double>(digits));
+}
+BENCHMARK(BM_MultKernel)->ArgsProduct({{0, 1, 2, 3}, {1000, 10000}})->Unit(benchmark::kMicrosecond);
 
 // Square does about half the limb products of Mult; the counter still divides
 // by N^2/36 so the two can be compared directly.
