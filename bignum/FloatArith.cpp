@@ -44,48 +44,26 @@ int32_t LimbDigits(int64_t v) {
 // ---- Exact products of long mantissas ------------------------------------
 //
 // Products of long mantissas are split Karatsuba-style: three half-size
-// products instead of four. The result is the same exact product the
-// schoolbook method gives; only the work differs. Limbs are non-negative and
-// below `base` on entry and on exit.
+// products instead of four, down to pieces that the big integers' own
+// (schoolbook) product handles faster. The result is the same exact product;
+// only the work differs. Limbs are non-negative and below `base`.
 
 using Limb = int64_t;
 
-// Operands with fewer limbs than this on the shorter side go to the schoolbook
-// product of the big integers; below kLeafLimbs a split does not pay.
-constexpr std::size_t kSplitLimbs = 48;
-constexpr std::size_t kLeafLimbs = 32;
-
-// n / base with a constant divisor for the usual base, which the compiler
-// turns into a multiplication.
-inline Limb DivBase(Limb n, Limb base) { return base == 1000000 ? n / 1000000 : n / base; }
-
-// Carries through r[0 .. n-1] so that every limb lies in 0 .. base-1; the
-// value must fit in n limbs.
-void Normalise(Limb* r, std::size_t n, Limb base) {
-    Limb carry = 0;
-    for (std::size_t k = 0; k < n; ++k) {
-        const Limb v = r[k] + carry;
-        carry = DivBase(v, base);
-        Limb rest = v - carry * base;
-        if (rest < 0) {
-            rest += base;
-            --carry;
-        }
-        r[k] = rest;
-    }
-}
+// Below this many limbs on the shorter side a split does not pay.
+constexpr std::size_t kSplitLimbs = 300;
 
 // r[0 .. nr-1] += s[0 .. ns-1], carrying as far as needed (the sum fits nr limbs).
 void AddInto(Limb* r, std::size_t nr, const Limb* s, std::size_t ns, Limb base) {
     Limb carry = 0;
     std::size_t k = 0;
     for (; k < ns; ++k) {
-        Limb v = r[k] + s[k] + carry;
+        const Limb v = r[k] + s[k] + carry;
         carry = v >= base ? 1 : 0;
         r[k] = v - carry * base;
     }
     for (; carry != 0 && k < nr; ++k) {
-        Limb v = r[k] + carry;
+        const Limb v = r[k] + carry;
         carry = v >= base ? 1 : 0;
         r[k] = v - carry * base;
     }
@@ -97,48 +75,35 @@ void SubtractFrom(Limb* r, std::size_t nr, const Limb* s, std::size_t ns, Limb b
     Limb borrow = 0;
     std::size_t k = 0;
     for (; k < ns; ++k) {
-        Limb v = r[k] - s[k] - borrow;
+        const Limb v = r[k] - s[k] - borrow;
         borrow = v < 0 ? 1 : 0;
         r[k] = v + borrow * base;
     }
     for (; borrow != 0 && k < nr; ++k) {
-        Limb v = r[k] - borrow;
+        const Limb v = r[k] - borrow;
         borrow = v < 0 ? 1 : 0;
         r[k] = v + borrow * base;
     }
 }
 
-// out[0 .. na+nb-1] := a * b by rows, na < kLeafLimbs: limbs below 10^6 fit
-// 32 bits (so the row multiplies vectorise) and a limb sum of fewer than
-// kLeafLimbs products below 2^40 stays far below 2^63 until the carry pass.
-void LeafProduct(const Limb* a, std::size_t na, const Limb* b, std::size_t nb, Limb* out, Limb base) {
-    std::fill(out, out + na + nb, 0);
-    for (std::size_t i = 0; i < na; ++i) {
-        const uint64_t ai = static_cast<uint32_t>(a[i]);
-        if (ai == 0) continue;
-        Limb* o = out + i;
-        for (std::size_t j = 0; j < nb; ++j) o[j] += static_cast<Limb>(ai * static_cast<uint32_t>(b[j]));
-    }
-    Normalise(out, na + nb, base);
-}
-
-// out[0 .. na+nb-1] := a * b.
-void SplitProduct(const Limb* a, std::size_t na, const Limb* b, std::size_t nb, Limb* out, Limb base) {
+// out[0 .. na+nb-1] := a * b; `leaf` multiplies the pieces too short to split.
+template <class Leaf>
+void SplitProduct(const Limb* a, std::size_t na, const Limb* b, std::size_t nb, Limb* out, Limb base, Leaf& leaf) {
     if (na > nb) {
         std::swap(a, b);
         std::swap(na, nb);
     }
-    if (na < kLeafLimbs) {
-        LeafProduct(a, na, b, nb, out, base);
+    if (na < kSplitLimbs) {
+        leaf(a, na, b, nb, out);
         return;
     }
     if (2 * na <= nb) {
-        // Unbalanced: the long operand in slices as long as the short one.
+        // Lopsided: the long operand in slices as long as the short one.
         std::fill(out, out + na + nb, 0);
         std::vector<Limb> part(2 * na);
         for (std::size_t s = 0; s < nb; s += na) {
             const std::size_t len = std::min(na, nb - s);
-            SplitProduct(a, na, b + s, len, part.data(), base);
+            SplitProduct(a, na, b + s, len, part.data(), base, leaf);
             AddInto(out + s, na + nb - s, part.data(), na + len, base);
         }
         return;
@@ -148,10 +113,10 @@ void SplitProduct(const Limb* a, std::size_t na, const Limb* b, std::size_t nb, 
     const std::size_t m = nb / 2;
     const std::size_t na1 = na - m;
     const std::size_t nb1 = nb - m;
-    Limb* z0 = out;           // 2m limbs
-    Limb* z2 = out + 2 * m;   // na1 + nb1 limbs
-    SplitProduct(a, m, b, m, z0, base);
-    SplitProduct(a + m, na1, b + m, nb1, z2, base);
+    Limb* z0 = out;          // 2m limbs
+    Limb* z2 = out + 2 * m;  // na1 + nb1 limbs
+    SplitProduct(a, m, b, m, z0, base, leaf);
+    SplitProduct(a + m, na1, b + m, nb1, z2, base, leaf);
 
     const std::size_t ns = std::max(m, nb1) + 1;  // both sums fit ns limbs
     std::vector<Limb> sa(ns, 0), sb(ns, 0), z1(2 * ns);
@@ -159,10 +124,10 @@ void SplitProduct(const Limb* a, std::size_t na, const Limb* b, std::size_t nb, 
     AddInto(sa.data(), ns, a + m, na1, base);
     std::copy(b, b + m, sb.begin());
     AddInto(sb.data(), ns, b + m, nb1, base);
-    SplitProduct(sa.data(), ns, sb.data(), ns, z1.data(), base);
+    SplitProduct(sa.data(), ns, sb.data(), ns, z1.data(), base, leaf);
     SubtractFrom(z1.data(), 2 * ns, z0, 2 * m, base);
     SubtractFrom(z1.data(), 2 * ns, z2, na1 + nb1, base);
-    // z1 < B^(na + nb - m); its higher limbs are zero.
+    // z1 < B^(na + nb - m); its limbs beyond that are zero.
     AddInto(out + m, na + nb - m, z1.data(), std::min(2 * ns, na + nb - m), base);
 }
 
@@ -268,8 +233,26 @@ void TBigFloat::MultMantissa(const TInteger& B) {
             decpart.Mult(B);
         return;
     }
+    // The pieces go through two big integers of the mantissa's base.
+    struct Leaf {
+        TInteger x, y;
+        void operator()(const Limb* p, std::size_t np, const Limb* q, std::size_t nq, Limb* out) {
+            Load(x, p, np);
+            Load(y, q, nq);
+            x.Mult(y);
+            const std::size_t n = std::min(x.fDigits.size(), np + nq);
+            std::copy(x.fDigits.begin(), x.fDigits.begin() + static_cast<std::ptrdiff_t>(n), out);
+            std::fill(out + n, out + np + nq, 0);
+        }
+        static void Load(TInteger& v, const Limb* p, std::size_t n) {
+            v.fDigits.assign(p, p + n);
+            v.Sign = 1;
+            v.Trim();  // a piece of zeros becomes a proper zero
+        }
+    } leaf;
+    leaf.x.Base = leaf.y.Base = decpart.Base;
     TDigits product(a.size() + b.size());
-    SplitProduct(a.data(), a.size(), b.data(), b.size(), product.data(), decpart.Base);
+    SplitProduct(a.data(), a.size(), b.data(), b.size(), product.data(), decpart.Base, leaf);
     const int32_t sign = decpart.Sign * B.Sign;
     decpart.fDigits = std::move(product);
     decpart.Sign = sign;
@@ -365,24 +348,40 @@ void TBigFloat::Reciprocal(int32_t MaxSig) {
         lead.ConvertToExtended(n);
         y.Assign(1.0L / n);
     }
+
+    // The working numbers keep whole limbs after the point: every sum then
+    // lines up by moving limbs, and every cut drops whole limbs.
+    const int32_t P = t.GetBasePower();
+    auto placesAfterPoint = [](const TBigFloat& x) { return int64_t{x.decpart.DigitCount()} - x.exponent; };
+    auto alignToLimbs = [&](TBigFloat& x) {
+        const int64_t over = placesAfterPoint(x) % P;
+        if (over != 0) x.decpart.ShiftLeftBase10(static_cast<int32_t>(over < 0 ? -over : P - over));
+    };
+    auto keepPlaces = [&](TBigFloat& x, int32_t keep) {  // at least `keep` places stay
+        const int64_t extra = placesAfterPoint(x) - keep;
+        if (extra >= P && !x.IsZero()) x.MoveBaseRight(static_cast<int32_t>(extra / P));
+    };
+    alignToLimbs(t);
+    alignToLimbs(y);
+
     // y is within 10^-good of 1/t. A step to q places uses t cut to q + 4
-    // places; its own error (about 10^-2*good) and the cuts stay below
-    // 10^-(q + 1).
+    // places or more; its own error (about 10^-2*good) and the cuts stay
+    // below 10^-(q + 1).
     int32_t good = 14;
     while (good < places) {
         const int32_t q = std::min(2 * good - 4, places);
         tq.Assign(t);
-        tq.Trunc(q + 4);
+        keepPlaces(tq, q + 4);
         e.Assign(tq);
         e.MultRaw(y);
         e.Negate();
         e.AddExact(one);  // 1 - t*y, about 10^-good
-        e.Trunc(q + 4);
+        keepPlaces(e, q + 4);
         dy.Assign(y);
         dy.MultRaw(e);
-        dy.Trunc(q + 4);
+        keepPlaces(dy, q + 4);
         y.AddExact(dy);
-        y.Trunc(q + 3);
+        keepPlaces(y, q + 3);
         good = q;
     }
 

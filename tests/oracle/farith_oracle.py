@@ -14,6 +14,8 @@ import sys
 from decimal import Decimal, Context, ROUND_HALF_UP, localcontext
 
 EXACT = Context(prec=200000, Emax=10**9, Emin=-10**9)
+if hasattr(sys, "set_int_max_str_digits"):
+    sys.set_int_max_str_digits(0)  # mantissas of many thousand digits
 
 
 def digits(m):
@@ -231,6 +233,18 @@ def build_cases(rng):
                 if op == "raw":
                     return None if got[:3] == (p, e, a[2]) else "wrong"
                 return None if capped_ok(p, e, got, a[2], a[2]) else "wrong"
+        add(line, check)
+
+    # Long exact products, where the mantissas are split for speed.
+    for _ in range(40):
+        a = (rand_mantissa(rng, rng.randint(280, 6000)), rng.randint(-9, 9), 16)
+        b = (rand_mantissa(rng, rng.randint(280, 6000)), rng.randint(-9, 9), 16)
+        line = "raw %s %s" % (text(a), text(b))
+
+        def check(ans, a=a, b=b):
+            got = parse(ans.split()[0])
+            p = a[0] * b[0]
+            return None if got[:3] == (p, product_exponent(a, b, p), a[2]) else "wrong"
         add(line, check)
 
     for _ in range(100):

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -254,6 +255,49 @@ TEST(Product, CapDropsWholeLowLimbsOnlyBeyondTwicePrecisionPlus22) {
         EXPECT_EQ(Mant(a), full.substr(0, static_cast<size_t>(r.wantDigits))) << r.da << "x" << r.db;
         EXPECT_EQ(a.exponent, exact.exponent);
         EXPECT_EQ(a.sigdigits, r.sig);
+    }
+}
+
+TEST(Product, LongProductsMatchTheSchoolbookProduct) {
+    // Long mantissas are multiplied by splitting; every digit must agree with
+    // the big integers' schoolbook product, also for lopsided operands, long
+    // carry chains (all nines) and runs of zero limbs.
+    std::mt19937 gen(7);
+    auto randomDigits = [&](int n) {
+        std::string s(static_cast<size_t>(n), '0');
+        for (char& c : s) c = static_cast<char>('0' + gen() % 10);
+        s[0] = static_cast<char>('1' + gen() % 9);
+        return s;
+    };
+    auto sparse = [](int n) { return "1" + std::string(static_cast<size_t>(n - 2), '0') + "7"; };
+    struct Row {
+        std::string a, b;
+    };
+    const std::vector<Row> rows = {
+        {randomDigits(288), randomDigits(288)},   {randomDigits(300), randomDigits(2000)},
+        {randomDigits(1000), randomDigits(1001)}, {randomDigits(2058), randomDigits(2058)},
+        {randomDigits(6000), randomDigits(5999)}, {randomDigits(12000), randomDigits(700)},
+        {Nines(3000), Nines(3000)},               {Nines(2001), randomDigits(1500)},
+        {sparse(2500), randomDigits(2400)},       {sparse(4000), sparse(3900)},
+    };
+    for (const Row& r : rows) {
+        TBigFloat a, b;
+        Set(a, {r.a, 1});
+        Set(b, {"-" + r.b, 1});
+        TInteger ref(0), rb(0);
+        ref.Assign(r.a);
+        rb.Assign("-" + r.b);
+        ref.Mult(rb);
+        a.MultRaw(b);
+        EXPECT_EQ(Mant(a), ref.ConvertToDecimalString(false)) << r.a.size() << "x" << r.b.size();
+
+        TBigFloat sq;
+        Set(sq, {r.b, 1});
+        TInteger refSq(0);
+        refSq.Assign(r.b);
+        refSq.Square();
+        sq.MultRaw(sq);
+        EXPECT_EQ(Mant(sq), refSq.ConvertToDecimalString(false)) << r.b.size() << " squared";
     }
 }
 
