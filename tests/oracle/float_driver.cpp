@@ -9,9 +9,13 @@
 //   normal|sci M e sig    ConvertToString at precision setting sig; prints the text
 //   parse TEXT            Assign(TEXT); prints "ok M e" or "err MESSAGE"
 //   int64 M e             ConvertToInt64; prints "ok N" or "fail"
+//   ext M e               ConvertToExtended; prints "ok SIGN EXP SIGNIFICAND" (the
+//                         fields of the 80-bit result) or "fail"
+//   fromext SIGN EXP SIGNIFICAND  Assign of that 80-bit value; prints "M e"
 // Every answer that shows a mantissa is checked first for normal form, and the
 // pool of temporaries must be empty again after each case.
 #include <cstdint>
+#include <cstring>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -39,6 +43,28 @@ std::string Representation(const TBigFloat& x) {
     return x.decpart.ConvertToDecimalString(false) + " " + std::to_string(x.exponent);
 }
 
+// The fields of an x87 extended value: sign bit, biased exponent and the
+// 64-bit significand with its explicit integer bit.
+std::string ExtendedFields(long double v) {
+    unsigned char bytes[sizeof(long double)] = {};
+    std::memcpy(bytes, &v, 10);
+    uint64_t significand = 0;
+    std::memcpy(&significand, bytes, 8);
+    const unsigned top = bytes[8] | (bytes[9] << 8);
+    return std::to_string(top >> 15) + " " + std::to_string(top & 0x7fff) + " " + std::to_string(significand);
+}
+
+long double ExtendedFromFields(unsigned sign, unsigned biased, uint64_t significand) {
+    unsigned char bytes[sizeof(long double)] = {};
+    std::memcpy(bytes, &significand, 8);
+    const unsigned top = (sign << 15) | biased;
+    bytes[8] = static_cast<unsigned char>(top & 0xff);
+    bytes[9] = static_cast<unsigned char>(top >> 8);
+    long double v = 0;
+    std::memcpy(&v, bytes, sizeof v);
+    return v;
+}
+
 std::string Run(std::istringstream& in, std::string& lastMessage) {
     std::string op;
     in >> op;
@@ -62,6 +88,14 @@ std::string Run(std::istringstream& in, std::string& lastMessage) {
         }
         return "ok " + Representation(x);
     }
+    if (op == "fromext") {
+        unsigned sign = 0, biased = 0;
+        uint64_t significand = 0;
+        in >> sign >> biased >> significand;
+        TBigFloat x;
+        x.Assign(ExtendedFromFields(sign, biased, significand));
+        return Representation(x);
+    }
     std::string mantissa;
     int32_t exponent = 0;
     in >> mantissa >> exponent;
@@ -70,6 +104,10 @@ std::string Run(std::istringstream& in, std::string& lastMessage) {
     if (op == "int64") {
         int64_t n = 0;
         return x.ConvertToInt64(n) ? "ok " + std::to_string(n) : "fail";
+    }
+    if (op == "ext") {
+        long double v = 0;
+        return x.ConvertToExtended(v) ? "ok " + ExtendedFields(v) : "fail";
     }
     int32_t arg = 0;
     in >> arg;

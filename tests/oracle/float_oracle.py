@@ -11,7 +11,10 @@ Python's decimal module:
   ROUND_CEILING;
 - the normal and scientific views against a context cutting with ROUND_DOWN;
 - the text reader against Decimal's own reading of the same text;
-- ConvertToInt64 against int() of the value.
+- ConvertToInt64 against int() of the value;
+- ConvertToExtended against the exact value (within one unit of the last
+  place of the 80-bit result, subnormals included, and the overflow bound);
+- Assign from an 80-bit value against its exact value rounded to 20 digits.
 Numbers span one to a dozen limbs, with runs of 9 and of 0 that make carries
 cross whole limbs, trailing zeros, and exponents around and far from zero.
 Both separator settings are used. Prints the failing cases and exits non-zero
@@ -19,10 +22,11 @@ on any mismatch.
 """
 import os
 import random
+from fractions import Fraction
 import subprocess
 import sys
 from decimal import (
-    Decimal, Context, ROUND_HALF_UP, ROUND_DOWN, ROUND_FLOOR, ROUND_CEILING, MAX_EMAX, MIN_EMIN, MAX_PREC,
+    Decimal, Context, ROUND_HALF_UP, ROUND_HALF_EVEN, ROUND_DOWN, ROUND_FLOOR, ROUND_CEILING, MAX_EMAX, MIN_EMIN, MAX_PREC,
 )
 
 INT64_MIN = -(2**63)
@@ -173,6 +177,60 @@ def random_text(rng, sep, thousands):
     return text, plain
 
 
+EXT_BIAS = 16383
+EXT_MAX = Fraction((2**64 - 1) * 2**(32766 - EXT_BIAS - 63))
+EXT_TINY_ULP = Fraction(1, 2**(EXT_BIAS + 62))
+
+
+def ext_value(sign, biased, significand):
+    scale = biased - EXT_BIAS - 63 if biased else 1 - EXT_BIAS - 63
+    v = Fraction(significand) * (Fraction(2)**scale)
+    return -v if sign else v
+
+
+def ext_ulp(biased):
+    return Fraction(2)**(biased - EXT_BIAS - 63) if biased else EXT_TINY_ULP
+
+
+def exact(mantissa, exponent):
+    digits = mantissa.lstrip('-')
+    v = Fraction(int(mantissa)) * Fraction(10)**(exponent - len(digits)) if digits != '0' else Fraction(0)
+    return v
+
+
+def check_ext(case, answer):
+    v = exact(case[1], int(case[2]))
+    if abs(v) > EXT_MAX + EXT_MAX / 2**64:
+        return None if answer == 'fail' else 'expected the overflow report'
+    words = answer.split()
+    if words[0] != 'ok':
+        return 'failed inside the range'
+    sign, biased, significand = int(words[1]), int(words[2]), int(words[3])
+    if biased and not significand >> 63:
+        return 'unnormal result'
+    got = ext_value(sign, biased, significand)
+    if abs(got - v) > ext_ulp(biased):
+        return 'off by %s ulp' % float(abs(got - v) / ext_ulp(biased))
+    return None
+
+
+def random_extended(rng):
+    biased = rng.choice([rng.randint(0, 32766), rng.randint(16300, 16460), 0, rng.randint(1, 70)])
+    significand = rng.getrandbits(64) | (1 << 63 if biased else 0)
+    if biased == 0:
+        significand = rng.getrandbits(rng.randint(1, 63)) or 1
+    return rng.randrange(2), biased, significand
+
+
+def check_fromext(case, answer):
+    v = ext_value(int(case[1]), int(case[2]), int(case[3]))
+    q = context(20, ROUND_HALF_EVEN).divide(Decimal(v.numerator), Decimal(v.denominator))
+    sign, coefficient, _ = q.as_tuple()
+    digits = ''.join(map(str, coefficient)).ljust(20, '0')
+    expected = ('-' if sign else '') + digits + ' ' + str(q.adjusted() + 1)
+    return None if answer == expected else 'expected %r' % expected
+
+
 def check_parse(case, answer, plain):
     words = answer.split()
     if words[0] != 'ok':
@@ -218,6 +276,10 @@ def main():
             cases.append(('parse ' + text, check_parse, plain))
             ie = rng.choice([rng.randint(-3, 21), rng.randint(17, 20)])
             cases.append(('int64 %s %d' % (m, ie), 'int64', (m, ie)))
+            ee = rng.choice([rng.randint(-60, 60), rng.randint(-4960, 4940), rng.randint(4925, 4940),
+                             rng.randint(-4960, -4925)])
+            cases.append(('ext %s %d' % (m, ee), check_ext, None))
+            cases.append(('fromext %d %d %d' % random_extended(rng), check_fromext, None))
         for zero_e in (-30, -2, 0, 1, 3, 17):
             for sig in (3, 16, 20):
                 cases.append(('normal 0 %d %d' % (zero_e, sig), 'normal', ('0', zero_e, sig, sep)))
