@@ -8,11 +8,14 @@ of Python's decimal module with timeit at the same precision (operands of that
 many digits, a few of them before the point), and prints the ratio ours/decimal
 for 100, 1000 and 10000 digits with the targets at 1000 digits:
 multiply faster than decimal, divide within 2x, square root within 3x.
+Both sides are timed in processor time, so that other load on the machine
+does not count.
 """
 import json
 import random
 import subprocess
 import sys
+import time
 import timeit
 from decimal import Decimal, Context
 
@@ -27,8 +30,8 @@ OPS = {
 
 
 def operand(rng, digits, exponent):
-    text = "".join(rng.choice("123456789") for _ in range(digits))
-    return Decimal(text).scaleb(exponent - digits)
+    """digits random non-zero digits, `exponent` of them before the point."""
+    return Decimal((0, tuple(rng.randint(1, 9) for _ in range(digits)), exponent - digits))
 
 
 def python_time(op, digits):
@@ -41,7 +44,7 @@ def python_time(op, digits):
         "divide": lambda: ctx.divide(a, b),
         "sqrt": lambda: ctx.sqrt(a),
     }[op]
-    timer = timeit.Timer(fn)
+    timer = timeit.Timer(fn, timer=time.process_time)
     number, _ = timer.autorange()
     best = min(timer.repeat(repeat=5, number=number)) / number
     return best * 1e6  # microseconds
@@ -52,9 +55,12 @@ def ours(bench, extra):
                          + extra, capture_output=True, text=True, check=True).stdout
     times = {}
     for b in json.loads(out)["benchmarks"]:
+        if b.get("run_type", "iteration") != "iteration":
+            continue  # aggregates of repetitions: the best repetition is kept below
         name, size = b["name"].split("/")[:2]
         scale = {"ns": 1e-3, "us": 1.0, "ms": 1e3, "s": 1e6}[b["time_unit"]]
-        times[(name, int(size))] = b["real_time"] * scale
+        key = (name, int(size))
+        times[key] = min(times.get(key, float("inf")), b["cpu_time"] * scale)
     return times
 
 
