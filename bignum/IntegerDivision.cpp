@@ -2,19 +2,17 @@
 // Euclidean variants, and the single-word fast paths.
 //
 // Divisors of one limb are handled by one pass over the dividend's limbs.
-// Longer divisors go through the classic long division on decimal limbs: both
-// operands are multiplied by a factor that lifts the divisor's top limb to at
-// least b/2, then each quotient limb is estimated from the top three limbs of
-// the running remainder and the top two of the divisor. After that scaling the
-// estimate is the true limb or one too large, so a single correction is enough.
-// A remainder that still goes negative means a broken invariant and raises
-// EInternalError instead of returning a wrong value.
+// Longer divisors go through the long division on decimal limbs (LongDivide):
+// each quotient limb is estimated from the leading limbs of the running
+// remainder and of the divisor, and its multiple of the divisor is
+// subtracted with deferred carries. A remainder that ends outside its range
+// means a broken invariant and raises EInternalError instead of returning a
+// wrong value.
 #include <algorithm>
 #include <cstdint>
 #include <limits>
 
 #include "BigIntegers.h"
-#include "Checked.h"
 #include "Errors.h"
 
 namespace bignum {
@@ -34,27 +32,6 @@ struct FixedBase {
 };
 
 constexpr int64_t kMainBase = 1000000;
-
-// x := y * k for one word 0 <= k < b; x gets exactly size(y) + 1 limbs.
-// The limb product is split into its high and low word before the carry is
-// added, so the carry chain is one compare per limb.
-template <class BaseT>
-void product(TDigits& x, const TDigits& y, int64_t k, BaseT base) {
-    const uint64_t b = static_cast<uint64_t>(base.value());
-    const size_t n = y.size();
-    x.assign(n + 1, 0);
-    uint64_t carry = 0;
-    for (size_t i = 0; i < n; ++i) {
-        const uint64_t p = static_cast<uint64_t>(y[i]) * static_cast<uint64_t>(k);
-        const uint64_t hi = p / b;
-        uint64_t s = p - hi * b + carry;
-        const uint64_t over = s >= b ? 1 : 0;  // branch-free: the outcome is a coin toss
-        s -= b & (0 - over);
-        carry = hi + over;
-        x[i] = static_cast<int64_t>(s);
-    }
-    x[n] = static_cast<int64_t>(carry);
-}
 
 // x := y div k for one word 0 < k < b; x gets size(y) limbs. Returns y mod k.
 template <class BaseT>
@@ -81,98 +58,129 @@ void Remainder(TDigits& x, const TDigits& y, int64_t k, BaseT base) {
     x[0] = carry;
 }
 
-// Estimate of the quotient limb at position k: the top three limbs of the
-// window r[k .. k+m] divided by the top two limbs of d, capped at b - 1.
-// With limbs below b the three-limb number stays below b^3 <= 10^18.
+// floor(v / b), also for negative v.
 template <class BaseT>
-int64_t Trial(const TDigits& r, const TDigits& d, size_t k, size_t m, BaseT base) {
+int64_t FloorDiv(int64_t v, BaseT base) {
     const int64_t b = base.value();
-    const size_t km = k + m;
-    const int64_t r3 = (r[km] * b + r[km - 1]) * b + r[km - 2];
-    const int64_t d2 = d[m - 1] * b + d[m - 2];
-    return std::min(r3 / d2, b - 1);
+    const int64_t q = v / b;
+    return q + ((v - q * b) >> 63);  // one less when the truncated remainder is negative
 }
 
-// r[k .. k+m] := r[k .. k+m] - qt * d[0 .. m] in one pass. Returns what is
-// still owed above the window: 0 when the window was at least qt * d, else 1
-// and the window holds its difference plus b^(m+1).
-//
-// Two short carry chains run side by side instead of one long one: the limbs
-// of qt * d itself (each limb product split into high and low word, the high
-// word carried into the next limb), and the borrow of the subtraction from
-// the window, 0 or 1. Neither needs a branch. This keeps the division near
-// the cost of a product.
+// Brings the limbs w[from .. to-1] into 0 .. b-1 and adds their carry into
+// w[to], which takes whatever is left, a negative value included. The value
+// of the array does not change.
 template <class BaseT>
-int64_t SubtractMultiple(TDigits& r, const TDigits& d, int64_t qt, size_t k, size_t m, BaseT base) {
+void Settle(TDigits& w, size_t from, size_t to, BaseT base) {
     const int64_t b = base.value();
-    int64_t* w = r.data() + k;
-    int64_t carry = 0;   // into the next limb of qt * d, below b
-    int64_t borrow = 0;  // from the next limb of the window, 0 or 1
-    for (size_t i = 0; i <= m; ++i) {
-        const uint64_t p = static_cast<uint64_t>(d[i]) * static_cast<uint64_t>(qt);
-        const int64_t hi = static_cast<int64_t>(p / static_cast<uint64_t>(b));
-        const int64_t s = static_cast<int64_t>(p) - hi * b + carry;  // below 2b
-        const int64_t over = s >= b ? 1 : 0;
-        carry = hi + over;
-        const int64_t t = w[i] - (s - over * b) - borrow;  // in [-b, b)
-        borrow = t < 0 ? 1 : 0;
-        w[i] = t + borrow * b;
-    }
-    return carry + borrow;
-}
-
-// r[k .. k+m] := r[k .. k+m] + d[0 .. m]; returns the carry out of the window.
-template <class BaseT>
-int64_t AddBack(TDigits& r, const TDigits& d, size_t k, size_t m, BaseT base) {
-    const int64_t b = base.value();
-    int64_t* w = r.data() + k;
     int64_t carry = 0;
-    for (size_t i = 0; i <= m; ++i) {
-        const int64_t t = w[i] + d[i] + carry;
-        carry = t >= b ? 1 : 0;
-        w[i] = t - (b & (0 - carry));
+    for (size_t i = from; i < to; ++i) {
+        const int64_t v = w[i] + carry;
+        carry = FloorDiv(v, base);
+        w[i] = v - carry * b;
     }
-    return carry;
+    w[to] += carry;
+}
+
+// w[0 .. m-1] -= qt * d[0 .. m-1], limb by limb without carries: one product
+// and one subtraction per limb, which the compiler vectorises. Limbs and qt
+// stay far below 2^31, so each product fits the 32-bit halves that vector
+// multiplies take.
+[[gnu::target_clones("avx512f", "avx2", "default")]]
+void SubtractMultiple(int64_t* __restrict w, const int64_t* __restrict d, size_t m, int64_t qt) {
+    const int32_t factor = static_cast<int32_t>(qt);
+    for (size_t i = 0; i < m; ++i) w[i] -= int64_t{factor} * static_cast<int32_t>(d[i]);
+}
+
+// Whether the settled remainder r[0 .. m] is below d[0 .. m-1].
+bool Below(const TDigits& r, const TDigits& d, size_t m) {
+    if (r[m] != 0) return r[m] < 0;
+    size_t i = m;
+    while (i-- > 0)
+        if (r[i] != d[i]) return r[i] < d[i];
+    return false;
 }
 
 // Long division of x (n limbs) by y (m limbs), 2 <= m <= n, neither with a
 // zero top limb: q := x div y with n - m + 1 limbs (the top one may be 0),
-// r := x mod y. d and rc are scratch arrays.
+// r := x mod y, both with limbs in 0 .. b-1.
+//
+// Quotient limbs are found from the top. Each is estimated from the leading
+// limbs of the running remainder R and of the divisor in floating point, and
+// qt * y is subtracted limb by limb without carries, as the products defer
+// theirs. Carries are settled only in the few top limbs the next estimate
+// reads, and in the whole window every 'period' limbs, long before the
+// unsettled limbs could disturb an estimate by more than a unit or leave
+// 64 bits.
+//
+// The estimate is then within one of the true limb floor(R / (y b^k)), so a
+// limb may come out one too large or too small: R turns slightly negative or
+// stays above y b^k, and the next limb makes up for it, in the range -b-1 ..
+// 2b. Before the step at position k, -y b^(k+1) < R < 2 y b^(k+1). At the end
+// one correction brings R into 0 .. y-1 and the quotient's carries are
+// settled; a remainder outside its range means a broken invariant.
 template <class BaseT>
-void LongDivide(const TDigits& x, const TDigits& y, TDigits& q, TDigits& r, TDigits& d, TDigits& rc,
-                BaseT base) {
+void LongDivide(const TDigits& x, const TDigits& y, TDigits& q, TDigits& r, BaseT base) {
     const int64_t b = base.value();
     const size_t n = x.size();
     const size_t m = y.size();
-    // Scaling by f lifts the divisor's top limb to at least b div 2 and keeps
-    // the quotient; the remainder comes out multiplied by f.
-    const int64_t top = y[m - 1];
-    if (top <= 0 || top >= b) throw EInternalError("Division Overflow");
-    const int64_t f = b / (top + 1);
-    product(r, x, f, base);
-    product(d, y, f, base);  // m + 1 limbs, the top one 0
+    if (y[m - 1] <= 0 || y[m - 1] >= b) throw EInternalError("Division Overflow");
+    r = x;
+    r.push_back(0);
     q.assign(n - m + 1, 0);
+
+    // The estimate reads the divisor's top 'lead' limbs (all of it when it is
+    // shorter) and the remainder's top lead + 1 limbs.
+    const size_t lead = std::min<size_t>(m, 3);
+    double divisorTop = 0;
+    for (size_t j = 0; j < lead; ++j) divisorTop = divisorTop * static_cast<double>(b) + static_cast<double>(y[m - 1 - j]);
+    const double reciprocal = 1.0 / divisorTop;
+
+    const size_t period = static_cast<size_t>(std::max<int64_t>(1, b / 8));
+    size_t unsettled = 0;
     for (size_t k = n - m + 1; k-- > 0;) {
-        int64_t qt = Trial(r, d, k, m, base);
-        // Subtract qt * d from the window; if that went below zero the
-        // estimate was one too large: add d back once. A window still below
-        // zero would mean a wrong quotient limb.
-        int64_t owed = SubtractMultiple(r, d, qt, k, m, base);
-        if (owed != 0) {
-            --qt;
-            owed -= AddBack(r, d, k, m, base);
-            if (owed != 0) throw EInternalError("Difference Overflow");
+        const size_t T = k + m;  // the window's top limb
+        if (T + 1 < r.size()) {  // the limb above the window is all but spent
+            r[T] += r[T + 1] * b;
+            r[T + 1] = 0;
         }
+        const size_t low = T - lead;
+        Settle(r, low >= 2 ? low - 2 : 0, T, base);
+        if (r[T] > 4 * b || r[T] < -4 * b) throw EInternalError("Difference Overflow");
+        // The top three limbs are exact in 64 bits (below 5 b^3); a fourth one
+        // comes in through the floating-point sum.
+        const int64_t top3 = (r[T] * b + r[T - 1]) * b + r[T - 2];
+        double remainderTop = static_cast<double>(top3);
+        if (lead == 3) remainderTop = remainderTop * static_cast<double>(b) + static_cast<double>(r[T - 3]);
+        const double estimate = remainderTop * reciprocal;
+        int64_t qt = static_cast<int64_t>(estimate);  // toward zero, then down
+        if (static_cast<double>(qt) > estimate) --qt;
         q[k] = qt;
+        SubtractMultiple(r.data() + k, y.data(), m, qt);
+        if (++unsettled == period) {
+            Settle(r, k, T, base);
+            unsettled = 0;
+        }
     }
-    rc = r;
-    Quotient(r, rc, f, base);  // exact: r is a multiple of f
+
+    Settle(r, 0, m, base);
+    if (r[m] < 0) {
+        for (size_t i = 0; i < m; ++i) r[i] += y[i];
+        Settle(r, 0, m, base);
+        q[0] -= 1;
+    } else if (!Below(r, y, m)) {
+        for (size_t i = 0; i < m; ++i) r[i] -= y[i];
+        Settle(r, 0, m, base);
+        q[0] += 1;
+    }
+    if (r[m] != 0 || !Below(r, y, m)) throw EInternalError("Difference Overflow");
+    const size_t last = q.size() - 1;
+    Settle(q, 0, last, base);
+    if (q[last] < 0 || q[last] >= b) throw EInternalError("Difference Overflow");
 }
 
 // q := x div y and r := x mod y for magnitudes 0 < y <= x given as limb arrays.
 template <class BaseT>
-void Division(const TDigits& x, const TDigits& y, TDigits& q, TDigits& r, TDigits& d, TDigits& rc,
-              BaseT base) {
+void Division(const TDigits& x, const TDigits& y, TDigits& q, TDigits& r, BaseT base) {
     if (y.size() == 1) {
         const int64_t y1 = y[0];
         if (y1 <= 0 || y1 >= base.value()) throw EInternalError("Division Overflow");
@@ -180,7 +188,7 @@ void Division(const TDigits& x, const TDigits& y, TDigits& q, TDigits& r, TDigit
         Remainder(r, x, y1, base);
         return;
     }
-    LongDivide(x, y, q, r, d, rc, base);
+    LongDivide(x, y, q, r, base);
 }
 
 // The magnitude of a machine-integer divisor; -2^63 has none and raises the
@@ -220,13 +228,12 @@ void TInteger::DivideRem(const TInteger& I2, TInteger& remain) {
     }
 
     ScopedScratchPad dividend(*this);
-    ScopedScratchPad d, rc;
     const int64_t b = BaseVal();
     remain.AssignZero();
     if (b == kMainBase) {
-        Division(dividend->fDigits, divisor->fDigits, fDigits, remain.fDigits, d->fDigits, rc->fDigits, FixedBase<kMainBase>{});
+        Division(dividend->fDigits, divisor->fDigits, fDigits, remain.fDigits, FixedBase<kMainBase>{});
     } else {
-        Division(dividend->fDigits, divisor->fDigits, fDigits, remain.fDigits, d->fDigits, rc->fDigits, RuntimeBase{b});
+        Division(dividend->fDigits, divisor->fDigits, fDigits, remain.fDigits, RuntimeBase{b});
     }
     remain.Sign = remainderSign;
     Sign = quotientSign;

@@ -304,7 +304,7 @@ TEST_F(Division, BrokenInvariantsRaiseInternalErrors) {
     } cases[] = {
         {{1, 2, 3}, {5, 2000000}, "Division Overflow"},
         {{1, 2}, {2000000}, "Division Overflow"},
-        {{585177, 924388, 763455, 366894}, {674018, 2129171, 319}, "Difference Overflow"},
+        {{236328, 890469}, {791688704967, 522604}, "Difference Overflow"},
     };
     for (const auto& c : cases) {
         Probe x, y;
