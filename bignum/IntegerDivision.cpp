@@ -135,7 +135,7 @@ void LongDivide(const TDigits& x, const TDigits& y, TDigits& q, TDigits& r, Base
     for (size_t j = 0; j < lead; ++j) divisorTop = divisorTop * static_cast<double>(b) + static_cast<double>(y[m - 1 - j]);
     const double reciprocal = 1.0 / divisorTop;
 
-    const size_t period = static_cast<size_t>(std::max<int64_t>(1, b / 8));
+    const size_t period = static_cast<size_t>(std::clamp<int64_t>(b / 8, 1, 4096));
     size_t unsettled = 0;
     for (size_t k = n - m + 1; k-- > 0;) {
         const size_t T = k + m;  // the window's top limb

@@ -336,47 +336,39 @@ void TInteger::Random(const TInteger& maxint) {
 
 bool TInteger::AssignRandomPrime(int32_t BitLength, const std::string& seed, bool mustMatchBitLength) {
     ScopedScratchPad rp, rq, rz;
-    bool result = false;
     AssignZero();
-    int32_t attempts = 20000;
     // Seeded from the system's entropy, so two calls close together differ.
     RandomizeFromEntropy();
 
+    // With an exact length the candidates are odd values drawn uniformly from
+    // [2^(BitLength-1), 2^BitLength), so every one has exactly BitLength bits.
+    // Otherwise a random base below the seed bound is raised to a random
+    // exponent modulo a random modulus, and made odd.
+    const int64_t bound = SeedBound(seed);
     if (mustMatchBitLength) {
-        // Candidates are odd values drawn uniformly from [2^(BitLength-1),
-        // 2^BitLength), so every one of them has exactly BitLength bits.
         if (BitLength < 1) return false;
         rz->Assign(int64_t{2});
-        rz->Pow(BitLength - 1);  // the lower end; also the width of the range
-        for (; attempts > 0; --attempts) {
+        rz->Pow(BitLength - 1);  // the lower end, and the width of the range
+    } else {
+        rq->Assign(NineAndRandomDigits(int64_t{BitLength} / 8 + 1));
+    }
+    for (int32_t attempts = 20000; attempts > 0; --attempts) {
+        if (mustMatchBitLength) {
             rp->Random(*rz);
             rp->Add(*rz);
             if (!rp->IsOdd()) rp->Add(int64_t{1});
-            if (rp->IsProbablyPrime()) {
-                Assign(*rp);
-                result = true;
-                break;
-            }
+        } else {
+            rz->Assign(NineAndRandomDigits(std::max<int64_t>(0, int64_t{BitLength} / 4 + 1)));
+            rp->Assign(bignum::Random(bound));
+            rp->ModPow(*rq, *rz);
+            if (!rp->IsOdd()) rp->Subtract(int64_t{1});
         }
-        return result;
-    }
-
-    // A random base below the seed bound raised to a random exponent modulo a
-    // random modulus; the first odd result that passes the test is taken.
-    const int64_t bound = SeedBound(seed);
-    rq->Assign(NineAndRandomDigits(int64_t{BitLength} / 8 + 1));
-    for (; attempts > 0; --attempts) {
-        rz->Assign(NineAndRandomDigits(std::max<int64_t>(0, int64_t{BitLength} / 4 + 1)));
-        rp->Assign(bignum::Random(bound));
-        rp->ModPow(*rq, *rz);
-        if (!rp->IsOdd()) rp->Subtract(int64_t{1});
         if (rp->IsProbablyPrime()) {
             Assign(*rp);
-            result = true;
-            break;
+            return true;
         }
     }
-    return result;
+    return false;
 }
 
 }  // namespace bignum

@@ -196,6 +196,9 @@ def division_cases(rng, base, count):
                 m = rng.randint(200, 400)
             y = stress_divisor(rng, m, base)
             x = stress_dividend(rng, y, rng.choice([0, 1, 2, rng.randint(3, m + 3)]), base)
+        if i % 400 == 7:  # long quotients: more limbs than the window settles after
+            y = stress_divisor(rng, rng.randint(2, 40), base)
+            x = stress_dividend(rng, y, rng.randint(4200, 6000), base)
         if rng.randrange(25) == 0:
             x = 0
         x, y = signs(rng, x, y)
@@ -396,11 +399,12 @@ def main():
     failures = 0
     total = 0
     plan = [
-        (1000000, lambda: division_cases(rng, 1000000, 3000) + hex_cases(rng, 1000000, 300)
-         + theory_cases(rng, 1000000, 200) + root_cases(rng, 200) + prime_cases(rng)),
-        (100000, lambda: division_cases(rng, 100000, 600) + hex_cases(rng, 100000, 60)
-         + theory_cases(rng, 100000, 40) + root_cases(rng, 40)),
-        (10, lambda: division_cases(rng, 10, 300) + hex_cases(rng, 10, 30) + theory_cases(rng, 10, 10)),
+        (1000000, lambda: division_cases(rng, 1000000, 12000) + hex_cases(rng, 1000000, 800)
+         + theory_cases(rng, 1000000, 600) + root_cases(rng, 500) + prime_cases(rng)),
+        (100000, lambda: division_cases(rng, 100000, 3000) + hex_cases(rng, 100000, 150)
+         + theory_cases(rng, 100000, 100) + root_cases(rng, 100)),
+        (1000, lambda: division_cases(rng, 1000, 1500) + theory_cases(rng, 1000, 30)),
+        (10, lambda: division_cases(rng, 10, 1500) + hex_cases(rng, 10, 60) + theory_cases(rng, 10, 30)),
     ]
     for base, make in plan:
         todo = make()

@@ -10,38 +10,24 @@
 #include <string>
 
 #include "BigIntegers.h"
+#include "integer_support.h"
 #include "Errors.h"
 
 using namespace bignum;
+using bignum::testing::Dec;
+using bignum::testing::Probe;
 
 namespace {
 
-TInteger Int(const std::string& text) {
-    TInteger v;
-    v.Assign(text);
-    return v;
-}
-
-std::string Text(const TInteger& v) { return v.ConvertToDecimalString(false); }
-
-// Opens the protected members for the tests of the single-word routines and of
-// the guards against operands that are not in normal form.
-struct Probe : TInteger {
+// Opens the single-word routines to the tests as well.
+struct WordProbe : Probe {
     using TInteger::divide2;
     using TInteger::divmodsmall;
-    Probe() = default;
-    explicit Probe(int64_t v) : TInteger(v) {}
-    void SetLimbs(const TDigits& limbs, int32_t sign) {
-        fDigits = limbs;
-        Sign = sign;
-    }
+    using Probe::Probe;
 };
 
 // Every operation must give back all its pool temporaries.
-class Division : public ::testing::Test {
-protected:
-    void TearDown() override { EXPECT_EQ(ScratchPadsTaken(), 0u); }
-};
+using Division = bignum::testing::IntegerTest;
 
 enum class Form { Trunc, Plain, Floor, Euclid };
 
@@ -79,9 +65,9 @@ TEST_P(DivisionSigns, QuotientAndRemainderFollowTheForm) {
     const TInteger y(c.y);
     TInteger r(99);
     DivideIn(c.form, q, y, r);
-    EXPECT_EQ(Text(q), std::to_string(c.q));
-    EXPECT_EQ(Text(r), std::to_string(c.r));
-    EXPECT_EQ(Text(y), std::to_string(c.y)) << "the divisor keeps its value";
+    EXPECT_EQ(Dec(q), std::to_string(c.q));
+    EXPECT_EQ(Dec(r), std::to_string(c.r));
+    EXPECT_EQ(Dec(y), std::to_string(c.y)) << "the divisor keeps its value";
 }
 
 // +-7 by +-2 in all forms, and a dividend smaller than a two-limb divisor.
@@ -113,19 +99,19 @@ TEST_F(Division, DivideAndModuloTruncateOnEveryPath) {
         TInteger q(c.x), m(c.x);
         q.Divide(TInteger(c.y));
         m.Modulo(TInteger(c.y));
-        EXPECT_EQ(Text(q), std::to_string(c.q)) << c.x << " / " << c.y;
-        EXPECT_EQ(Text(m), std::to_string(c.r)) << c.x << " % " << c.y;
+        EXPECT_EQ(Dec(q), std::to_string(c.q)) << c.x << " / " << c.y;
+        EXPECT_EQ(Dec(m), std::to_string(c.r)) << c.x << " % " << c.y;
         TInteger qi(c.x), mi(c.x);
         qi.Divide(c.y);
         mi.Modulo(c.y);
-        EXPECT_EQ(Text(qi), std::to_string(c.q)) << "machine divisor " << c.y;
-        EXPECT_EQ(Text(mi), std::to_string(c.r)) << "machine divisor " << c.y;
+        EXPECT_EQ(Dec(qi), std::to_string(c.q)) << "machine divisor " << c.y;
+        EXPECT_EQ(Dec(mi), std::to_string(c.r)) << "machine divisor " << c.y;
     }
 }
 
 TEST_F(Division, OneMoreThanTheTrueDigitIsCorrected) {
     // Limbs 999999, 0, 500000: the estimate for x = 2y - 1 is 2, the digit 1.
-    const TInteger y = Int("500000000000999999");
+    const TInteger y = Probe("500000000000999999");
     TInteger x = y;
     x.Mult(int64_t{2});
     x.Subtract(int64_t{1});
@@ -133,7 +119,7 @@ TEST_F(Division, OneMoreThanTheTrueDigitIsCorrected) {
     x.DivideRem(y, r);
     TInteger yMinus1 = y;
     yMinus1.Subtract(int64_t{1});
-    EXPECT_EQ(Text(x), "1");
+    EXPECT_EQ(Dec(x), "1");
     EXPECT_EQ(r.Compare(yMinus1), 0);
 }
 
@@ -141,10 +127,10 @@ TEST_F(Division, ScalingFactorsFromOneToHalfTheBase) {
     // Top limb b-1 scales by 1, top limb 1 by b/2: q*y + r must give x back
     // with 0 <= r < y either way.
     for (const char* divisor : {"999999000000123456", "1000000000000000001", "1999999999999", "499999000001000000"}) {
-        const TInteger y = Int(divisor);
+        const TInteger y = Probe(divisor);
         TInteger x = y;
-        x.Mult(Int("987654321987654321987654"));
-        x.Add(Int("123456789"));
+        x.Mult(Probe("987654321987654321987654"));
+        x.Add(Probe("123456789"));
         const TInteger original = x;
         TInteger r;
         x.DivideRem(y, r);
@@ -159,16 +145,16 @@ TEST_F(Division, ZeroDivisorIsNoError) {
     for (Form form : {Form::Trunc, Form::Plain, Form::Floor, Form::Euclid}) {
         TInteger q(-5), r(42);
         DivideIn(form, q, TInteger(0), r);
-        EXPECT_EQ(Text(q), "-5");
-        EXPECT_EQ(Text(r), "0");
+        EXPECT_EQ(Dec(q), "-5");
+        EXPECT_EQ(Dec(r), "0");
         EXPECT_EQ(r.GetSign(), 0);
     }
-    TInteger d = Int("-123456789012345678");
+    TInteger d = Probe("-123456789012345678");
     d.Divide(TInteger(0));
-    EXPECT_EQ(Text(d), "-123456789012345678");
+    EXPECT_EQ(Dec(d), "-123456789012345678");
     d.Divide(int64_t{0});
-    EXPECT_EQ(Text(d), "-123456789012345678");
-    TInteger m = Int("-123456789012345678");
+    EXPECT_EQ(Dec(d), "-123456789012345678");
+    TInteger m = Probe("-123456789012345678");
     m.Modulo(TInteger(0));
     EXPECT_EQ(m.GetSign(), 0);
     TInteger mi(77);
@@ -178,19 +164,19 @@ TEST_F(Division, ZeroDivisorIsNoError) {
 
 TEST_F(Division, UnitDivisors) {
     const std::string x = "-98765432109876543210";
-    TInteger a = Int(x), b = Int(x), c = Int(x), d = Int(x);
+    TInteger a = Probe(x), b = Probe(x), c = Probe(x), d = Probe(x);
     a.Divide(int64_t{-1});
     b.Modulo(int64_t{-1});
     c.Divide(int64_t{1});
     d.Modulo(TInteger(1));
-    EXPECT_EQ(Text(a), x.substr(1));
+    EXPECT_EQ(Dec(a), x.substr(1));
     EXPECT_EQ(b.GetSign(), 0);
-    EXPECT_EQ(Text(c), x);
+    EXPECT_EQ(Dec(c), x);
     EXPECT_EQ(d.GetSign(), 0);
 }
 
 TEST_F(Division, MachineDivisorsAtOrAboveTheBaseMatchTheBigForm) {
-    const TInteger x = Int("-31415926535897932384626433832795028841971");
+    const TInteger x = Probe("-31415926535897932384626433832795028841971");
     for (int64_t y : {int64_t{1000000}, int64_t{1000000000000}, int64_t{-1000000000000000},
                       std::numeric_limits<int64_t>::max()}) {
         TInteger viaMachine = x, viaBig = x, modMachine = x, modBig = x;
@@ -206,14 +192,14 @@ TEST_F(Division, MachineDivisorsAtOrAboveTheBaseMatchTheBigForm) {
 TEST_F(Division, MostNegativeMachineDivisorOverflowsAndLeavesTheReceiver) {
     const int64_t most = std::numeric_limits<int64_t>::min();
     TInteger a(12345), b(12345);
-    Probe c(12345);
+    WordProbe c(12345);
     int64_t rem = 7;
     EXPECT_THROW(a.Divide(most), EIntOverflow);
     EXPECT_THROW(b.Modulo(most), EIntOverflow);
     EXPECT_THROW(c.divmodsmall(most, rem), EIntOverflow);
-    EXPECT_EQ(Text(a), "12345");
-    EXPECT_EQ(Text(b), "12345");
-    EXPECT_EQ(Text(c), "12345");
+    EXPECT_EQ(Dec(a), "12345");
+    EXPECT_EQ(Dec(b), "12345");
+    EXPECT_EQ(Dec(c), "12345");
     EXPECT_EQ(rem, 7);
 }
 
@@ -228,18 +214,16 @@ TEST_F(Division, SingleWordRoutines) {
                  {"1000001", 7, "142857", 2}, {"-5000000000017", -1000001, "4999995", -22},
                  {"3", 1000000, "0", 3},   {"-999999999999", 999999, "-1000001", 0}};
     for (const auto& c : cases) {
-        Probe p;
-        p.Assign(std::string(c.x));
+        WordProbe p(c.x);
         int64_t rem = 12345;
         p.divmodsmall(c.d, rem);
-        EXPECT_EQ(Text(p), c.q) << c.x << " / " << c.d;
+        EXPECT_EQ(Dec(p), c.q) << c.x << " / " << c.d;
         EXPECT_EQ(rem, c.rem) << c.x << " / " << c.d;
     }
-    Probe half;
-    half.Assign(std::string("-3000001000001"));
+    WordProbe half("-3000001000001");
     half.divide2();
-    EXPECT_EQ(Text(half), "-1500000500000");
-    Probe one(-1);
+    EXPECT_EQ(Dec(half), "-1500000500000");
+    WordProbe one(-1);
     one.divide2();
     EXPECT_EQ(one.GetSign(), 0) << "halving -1 leaves a proper zero";
 }
@@ -258,21 +242,21 @@ class DivisionAliases : public Division, public ::testing::WithParamInterface<Al
 // those of separate objects, the remainder written last.
 TEST_P(DivisionAliases, RemainderObjectMayBeAnOperand) {
     const AliasCase c = GetParam();
-    TInteger wantQ = Int(c.x), wantR;
-    DivideIn(c.form, wantQ, Int(c.y), wantR);
+    TInteger wantQ = Probe(c.x), wantR;
+    DivideIn(c.form, wantQ, Probe(c.y), wantR);
 
-    TInteger self = Int(c.x);
-    DivideIn(c.form, self, Int(c.y), self);
+    TInteger self = Probe(c.x);
+    DivideIn(c.form, self, Probe(c.y), self);
     EXPECT_EQ(self.Compare(wantR), 0) << "remainder into the receiver";
 
-    TInteger q = Int(c.x), divisor = Int(c.y);
+    TInteger q = Probe(c.x), divisor = Probe(c.y);
     DivideIn(c.form, q, divisor, divisor);
     EXPECT_EQ(q.Compare(wantQ), 0) << "quotient with the remainder into the divisor";
     EXPECT_EQ(divisor.Compare(wantR), 0) << "remainder into the divisor";
 
-    TInteger same = Int(c.x), r(5);
+    TInteger same = Probe(c.x), r(5);
     DivideIn(c.form, same, same, r);
-    EXPECT_EQ(Text(same), same.IsZero() ? "0" : "1") << "division by itself";
+    EXPECT_EQ(Dec(same), same.IsZero() ? "0" : "1") << "division by itself";
     EXPECT_EQ(r.GetSign(), 0);
 }
 
@@ -287,10 +271,10 @@ INSTANTIATE_TEST_SUITE_P(
                       AliasCase{Form::Plain, "5", "-1234567890123"}));
 
 TEST_F(Division, DivideAndModuloByThemselves) {
-    TInteger a = Int("-123456789012345678901"), b = Int("-123456789012345678901");
+    TInteger a = Probe("-123456789012345678901"), b = Probe("-123456789012345678901");
     a.Divide(a);
     b.Modulo(b);
-    EXPECT_EQ(Text(a), "1");
+    EXPECT_EQ(Dec(a), "1");
     EXPECT_EQ(b.GetSign(), 0);
 }
 
@@ -308,8 +292,8 @@ TEST_F(Division, BrokenInvariantsRaiseInternalErrors) {
     };
     for (const auto& c : cases) {
         Probe x, y;
-        x.SetLimbs(c.x, 1);
-        y.SetLimbs(c.y, 1);
+        x.SetRaw(c.x, 1);
+        y.SetRaw(c.y, 1);
         TInteger r;
         try {
             x.DivideRem(y, r);

@@ -6,17 +6,14 @@
 #include <string>
 
 #include "BigIntegers.h"
+#include "integer_support.h"
 #include "Errors.h"
 
 using namespace bignum;
+using bignum::testing::Dec;
+using bignum::testing::Probe;
 
 namespace {
-
-TInteger Int(const std::string& text) {
-    TInteger v;
-    v.Assign(text);
-    return v;
-}
 
 // 2^n, built by products so that the tests do not lean on the code under test.
 TInteger PowerOfTwo(int n) {
@@ -25,10 +22,7 @@ TInteger PowerOfTwo(int n) {
     return v;
 }
 
-class Hex : public ::testing::Test {
-protected:
-    void TearDown() override { EXPECT_EQ(ScratchPadsTaken(), 0u); }
-};
+using Hex = bignum::testing::IntegerTest;
 
 TEST_F(Hex, BitCountIsTheBinaryLength) {
     const struct {
@@ -37,7 +31,7 @@ TEST_F(Hex, BitCountIsTheBinaryLength) {
     } cases[] = {{"0", 0}, {"-5", 0}, {"1", 1}, {"2", 2}, {"3", 2}, {"255", 8}, {"256", 9}, {"1000000", 20},
                  {"18446744073709551615", 64}, {"18446744073709551616", 65}};
     for (const auto& c : cases) {
-        const TInteger v = Int(c.value);
+        const TInteger v = Probe(c.value);
         EXPECT_EQ(v.BitCount(), c.bits) << c.value;
         EXPECT_EQ(v.ConvertToDecimalString(false), c.value) << "the value is kept";
     }
@@ -56,7 +50,7 @@ TEST_F(Hex, TextOutIsUpperCaseWithoutLeadingZeros) {
     } cases[] = {{"0", "0"}, {"15", "F"}, {"255", "FF"}, {"256", "100"}, {"1000000", "F4240"},
                  {"18446744073709551616", "10000000000000000"}, {"3735928559", "DEADBEEF"}};
     for (const auto& c : cases) {
-        const TInteger v = Int(c.value);
+        const TInteger v = Probe(c.value);
         EXPECT_EQ(v.ConvertToHexString(), c.hex) << c.value;
         EXPECT_EQ(v.ConvertToDecimalString(false), c.value);
     }
@@ -64,7 +58,7 @@ TEST_F(Hex, TextOutIsUpperCaseWithoutLeadingZeros) {
 
 TEST_F(Hex, NegativeValuesAreRefusedBeforeAnyTemporaryIsTaken) {
     for (const char* value : {"-1", "-255", "-123456789012345678901234567890"}) {
-        const TInteger v = Int(value);
+        const TInteger v = Probe(value);
         EXPECT_THROW(v.ConvertToHexString(), ERangeError) << value;
         EXPECT_EQ(ScratchPadsTaken(), 0u);
         EXPECT_EQ(v.ConvertToDecimalString(false), value);
@@ -102,7 +96,7 @@ TEST_F(Hex, RefusedCharacterKeepsThePartialValueTimesSixteen) {
 }
 
 TEST_F(Hex, TextRoundTripsThroughBothDirections) {
-    TInteger v = Int("31415926535897932384626433832795028841971693993751058209749445923");
+    TInteger v = Probe("31415926535897932384626433832795028841971693993751058209749445923");
     v.Mult(v);
     const std::string hex = v.ConvertToHexString();
     TInteger back;

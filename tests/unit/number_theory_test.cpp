@@ -10,19 +10,14 @@
 #include <string>
 
 #include "BigIntegers.h"
+#include "integer_support.h"
 #include "Hooks.h"
 
 using namespace bignum;
+using bignum::testing::Dec;
+using bignum::testing::Probe;
 
 namespace {
-
-TInteger Int(const std::string& text) {
-    TInteger v;
-    v.Assign(text);
-    return v;
-}
-
-std::string Text(const TInteger& v) { return v.ConvertToDecimalString(false); }
 
 TInteger Power(int64_t base, int64_t exponent) {
     TInteger v(base);
@@ -30,10 +25,14 @@ TInteger Power(int64_t base, int64_t exponent) {
     return v;
 }
 
-class NumberTheory : public ::testing::Test {
+// The random members draw from the process-wide generator: start each test
+// from one state so that runs repeat.
+class NumberTheory : public bignum::testing::IntegerTest {
 protected:
-    void SetUp() override { RandSeed(20261212); }
-    void TearDown() override { EXPECT_EQ(ScratchPadsTaken(), 0u); }
+    void SetUp() override {
+        IntegerTest::SetUp();
+        RandSeed(20261212);
+    }
 };
 
 // ---- ModPow ----------------------------------------------------------------
@@ -55,12 +54,12 @@ TEST_F(NumberTheory, ModPowTable) {
         {"2", "1000", "1", "0"},
     };
     for (const auto& c : cases) {
-        TInteger x = Int(c.x);
-        const TInteger e = Int(c.e), m = Int(c.m);
+        TInteger x = Probe(c.x);
+        const TInteger e = Probe(c.e), m = Probe(c.m);
         x.ModPow(e, m);
-        EXPECT_EQ(Text(x), c.want) << c.x << "^" << c.e << " mod " << c.m;
-        EXPECT_EQ(Text(e), c.e);
-        EXPECT_EQ(Text(m), c.m);
+        EXPECT_EQ(Dec(x), c.want) << c.x << "^" << c.e << " mod " << c.m;
+        EXPECT_EQ(Dec(e), c.e);
+        EXPECT_EQ(Dec(m), c.m);
     }
 }
 
@@ -70,10 +69,10 @@ TEST_F(NumberTheory, ModPowFermatOnAMersennePrime) {
     p.Subtract(int64_t{1});
     TInteger pMinus1 = p;
     pMinus1.Subtract(int64_t{1});
-    const TInteger a = Int("98765432109876543210987654321");
+    const TInteger a = Probe("98765432109876543210987654321");
     TInteger x = a;
     x.ModPow(pMinus1, p);
-    EXPECT_EQ(Text(x), "1");
+    EXPECT_EQ(Dec(x), "1");
     TInteger y = a;
     y.ModPow(p, p);
     EXPECT_EQ(y.Compare(a), 0);
@@ -82,7 +81,7 @@ TEST_F(NumberTheory, ModPowFermatOnAMersennePrime) {
 TEST_F(NumberTheory, ModPowWithTheReceiverAsExponentOrModulus) {
     TInteger x(5);
     x.ModPow(x, TInteger(7));  // 5^5 mod 7
-    EXPECT_EQ(Text(x), "3");
+    EXPECT_EQ(Dec(x), "3");
     TInteger y(123456);
     y.ModPow(TInteger(3), y);  // y^3 mod y
     EXPECT_EQ(y.GetSign(), 0);
@@ -96,18 +95,18 @@ TEST_F(NumberTheory, InvModTable) {
     } cases[] = {{"3", "7", "5"},  {"-3", "7", "-5"}, {"3", "-7", "5"}, {"-3", "-7", "-5"}, {"4", "6", "0"},
                  {"0", "7", "0"},  {"3", "0", "0"},   {"3", "1", "0"},  {"10", "7", "5"},   {"1", "2", "1"}};
     for (const auto& c : cases) {
-        TInteger x = Int(c.x);
-        const TInteger m = Int(c.m);
+        TInteger x = Probe(c.x);
+        const TInteger m = Probe(c.m);
         x.InvMod(m);
-        EXPECT_EQ(Text(x), c.want) << c.x << " mod " << c.m;
-        EXPECT_EQ(Text(m), c.m);
+        EXPECT_EQ(Dec(x), c.want) << c.x << " mod " << c.m;
+        EXPECT_EQ(Dec(m), c.m);
     }
 }
 
 TEST_F(NumberTheory, InvModOfALargeValueIsAnInverse) {
     TInteger m = Power(10, 60);
     m.Add(int64_t{7});
-    const TInteger a = Int("-31415926535897932384626433832795028841971693993751");
+    const TInteger a = Probe("-31415926535897932384626433832795028841971693993751");
     TInteger inv = a;
     inv.InvMod(m);
     EXPECT_TRUE(inv.IsNegative());
@@ -117,7 +116,7 @@ TEST_F(NumberTheory, InvModOfALargeValueIsAnInverse) {
     TInteger check = inv;
     check.Mult(a);
     check.Modulo(m);
-    EXPECT_EQ(Text(check), "1");
+    EXPECT_EQ(Dec(check), "1");
 }
 
 // ---- Gcd -------------------------------------------------------------------
@@ -130,30 +129,30 @@ TEST_F(NumberTheory, GcdTableWithZeroOperands) {
                  {"17", "5", "1"},      {"1000000", "1000000000000", "1000000"},
                  {"-123456789012345678901234567890", "0", "123456789012345678901234567890"}};
     for (const auto& c : cases) {
-        TInteger x = Int(c.x);
-        const TInteger y = Int(c.y);
+        TInteger x = Probe(c.x);
+        const TInteger y = Probe(c.y);
         x.Gcd(y);
-        EXPECT_EQ(Text(x), c.want) << "gcd(" << c.x << ", " << c.y << ")";
-        EXPECT_EQ(Text(y), c.y);
+        EXPECT_EQ(Dec(x), c.want) << "gcd(" << c.x << ", " << c.y << ")";
+        EXPECT_EQ(Dec(y), c.y);
         int64_t small = 0;
         if (y.ConvertToInt64(small)) {
-            TInteger z = Int(c.x);
+            TInteger z = Probe(c.x);
             z.Gcd(small);
-            EXPECT_EQ(Text(z), c.want) << "machine form, gcd(" << c.x << ", " << c.y << ")";
+            EXPECT_EQ(Dec(z), c.want) << "machine form, gcd(" << c.x << ", " << c.y << ")";
         }
     }
 }
 
 TEST_F(NumberTheory, GcdOfMultiplesAndOfItself) {
-    const TInteger g = Int("5678901234567890123");
+    const TInteger g = Probe("5678901234567890123");
     TInteger a = g, b = g;
-    a.Mult(Int("1000000000000000000000000000007"));
-    b.Mult(Int("-999999999999999999999999999989"));
+    a.Mult(Probe("1000000000000000000000000000007"));
+    b.Mult(Probe("-999999999999999999999999999989"));
     a.Gcd(b);
     EXPECT_EQ(a.Compare(g), 0);
-    TInteger self = Int("-42");
+    TInteger self = Probe("-42");
     self.Gcd(self);
-    EXPECT_EQ(Text(self), "42");
+    EXPECT_EQ(Dec(self), "42");
 }
 
 // ---- NRoot and Sqroot --------------------------------------------------------
@@ -165,7 +164,7 @@ TEST_F(NumberTheory, GcdOfMultiplesAndOfItself) {
     high.Add(int64_t{1});
     high.Pow(k);
     if (low.Compare(x) <= 0 && x.Compare(high) < 0) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << Text(r) << " is not the " << k << "-th root of " << Text(x);
+    return ::testing::AssertionFailure() << Dec(r) << " is not the " << k << "-th root of " << Dec(x);
 }
 
 TEST_F(NumberTheory, NRootTable) {
@@ -193,7 +192,7 @@ TEST_F(NumberTheory, NRootTable) {
     for (const auto& c : cases) {
         TInteger r = c.x;
         r.NRoot(c.k);
-        EXPECT_EQ(r.Compare(c.want), 0) << "root " << c.k << " of " << Text(c.x) << " gave " << Text(r);
+        EXPECT_EQ(r.Compare(c.want), 0) << "root " << c.k << " of " << Dec(c.x) << " gave " << Dec(r);
     }
     TInteger s = big;
     s.Sqroot();
@@ -235,12 +234,12 @@ TEST_F(NumberTheory, NRootOfHugeRootsIsOneWithoutHugePowers) {
                       std::numeric_limits<int64_t>::max()}) {
         TInteger r = x;
         r.NRoot(k);
-        EXPECT_EQ(Text(r), "1") << "k = " << k;
+        EXPECT_EQ(Dec(r), "1") << "k = " << k;
     }
     // Just below the bit length the root is 2 and still exact.
     TInteger r = x;
     r.NRoot(x.BitCount() - 1);
-    EXPECT_EQ(Text(r), "2");
+    EXPECT_EQ(Dec(r), "2");
 }
 
 // ---- IsProbablyPrime and Getnextprime ----------------------------------------
@@ -268,9 +267,9 @@ TEST_F(NumberTheory, PrimalityTable) {
         {TInteger(999983), true},   {TInteger(999999), false},  {TInteger(1000003), true},
         {TInteger(1000001), false}, {mersenne61, true},         {above61, false},
         {carmichael, false},        {TInteger(-3), false},      {TInteger(-12), false},
-        {TInteger(-7), false},      {TInteger(-2), false},      {Int("-1000003"), false},
+        {TInteger(-7), false},      {TInteger(-2), false},      {Probe("-1000003"), false},
     };
-    for (const auto& c : cases) EXPECT_EQ(c.x.IsProbablyPrime(), c.prime) << Text(c.x);
+    for (const auto& c : cases) EXPECT_EQ(c.x.IsProbablyPrime(), c.prime) << Dec(c.x);
 }
 
 TEST_F(NumberTheory, NextPrimeIsOddAndAboveTheStart) {
@@ -280,7 +279,7 @@ TEST_F(NumberTheory, NextPrimeIsOddAndAboveTheStart) {
     for (const auto& c : cases) {
         TInteger x(c.start);
         x.Getnextprime();
-        EXPECT_EQ(Text(x), std::to_string(c.want)) << c.start;
+        EXPECT_EQ(Dec(x), std::to_string(c.want)) << c.start;
     }
 }
 
@@ -309,7 +308,7 @@ TEST_F(NumberTheory, RandomBelowSmallBoundsIsZero) {
 
 TEST_F(NumberTheory, RandomStaysBelowTheBoundInNormalForm) {
     for (const char* bound : {"1000000", "1000001", "2", "3000000", "1000000000000000000000", "999999999999"}) {
-        const TInteger maxint = Int(bound);
+        const TInteger maxint = Probe(bound);
         bool sawZeroTop = false;
         for (int i = 0; i < 2000; ++i) {
             TInteger x;
@@ -360,7 +359,7 @@ TEST_F(NumberTheory, RandomPrimeWithoutLengthIsAProbablePrime) {
     for (int32_t bits : {16, 64, 200}) {
         TInteger p;
         ASSERT_TRUE(p.AssignRandomPrime(bits, "1234567", false)) << bits;
-        EXPECT_TRUE(p.IsProbablyPrime()) << Text(p);
+        EXPECT_TRUE(p.IsProbablyPrime()) << Dec(p);
     }
 }
 
@@ -369,7 +368,7 @@ TEST_F(NumberTheory, RandomPrimeWithLengthHasExactlyThatManyBits) {
         TInteger p;
         ASSERT_TRUE(p.AssignRandomPrime(bits, "", true)) << bits;
         EXPECT_EQ(p.BitCount(), bits);
-        EXPECT_TRUE(p.IsProbablyPrime()) << Text(p);
+        EXPECT_TRUE(p.IsProbablyPrime()) << Dec(p);
     }
 }
 
@@ -393,7 +392,7 @@ TEST_F(NumberTheory, RandomPrimesDrawnTogetherDiffer) {
         RandSeed(7);
         TInteger p;
         ASSERT_TRUE(p.AssignRandomPrime(128, "", true));
-        seen.insert(Text(p));
+        seen.insert(Dec(p));
     }
     EXPECT_EQ(seen.size(), 4u);
 }
