@@ -95,9 +95,11 @@ void TBigFloat::NRoot(int32_t N, int32_t MaxSig) {
         return;
     }
     if (IsZero() || N == 1) return;
-    // The working precision W and the precisions IntPower and Reciprocal
-    // derive from it must all be valid settings.
-    checked::in_range<int32_t>(MaxSig, 0, kMaxSigDigits - kRootGuard - kPowerGuard);
+    // The working precision W and the precisions derived from it must all be
+    // valid settings: W + 4 for the reciprocals, W + 8 for the squares of the
+    // power g^(N - 1) when N - 1 >= 2.
+    const int32_t derived = N >= 3 ? kPowerGuard : 4;
+    checked::in_range<int32_t>(MaxSig, 0, kMaxSigDigits - kRootGuard - derived);
     const int32_t W = MaxSig + kRootGuard;
     TBigFloat GuessOld(W), GuessNew(W), Temp1(W), Temp2(W), Temp3(W);
     sigdigits = static_cast<uint16_t>(W);

@@ -301,6 +301,30 @@ TEST(Product, LongProductsMatchTheSchoolbookProduct) {
     }
 }
 
+TEST(Product, OperandMayBeTheReceiver) {
+    std::mt19937 gen(11);
+    for (int digits : {7, 100, 2500}) {
+        std::string m(static_cast<size_t>(digits), '0');
+        for (char& c : m) c = static_cast<char>('1' + gen() % 9);
+        TBigFloat x, copy, ref;
+        Set(x, {"-" + m, 3, 40});
+        Set(copy, {"-" + m, 3, 40});
+        ref.Assign(x);
+        ref.MultRaw(copy);
+        x.MultRaw(x);
+        EXPECT_EQ(Mant(x), Mant(ref)) << digits;
+        EXPECT_EQ(x.exponent, ref.exponent) << digits;
+        EXPECT_EQ(x.decpart.GetSign(), 1);
+        // With the cap as well.
+        Set(x, {"-" + m, 3, 40});
+        ref.Assign(copy);
+        ref.Mult(copy);
+        x.Mult(x);
+        EXPECT_EQ(Mant(x), Mant(ref)) << digits;
+        EXPECT_EQ(x.exponent, ref.exponent) << digits;
+    }
+}
+
 TEST(Product, RoundedProductHalfAwayFromZero) {
     struct Row {
         Num a, b;
@@ -692,6 +716,7 @@ TEST(ConverterProperty, TruncZeroAndTextOfWholeNumbers) {
     };
     const std::vector<Row> rows = {
         {{"125", 2}, "12"}, {{"15", 1}, "1"}, {{"9", 0}, "0"}, {{"1", 3}, "100"}, {{"7", 1}, "7"},
+        {{"123", 5}, "12300"}, {{"-98765", 3}, "-987"}, {{"1000000000000000", 16}, "1000000000000000"},
     };
     for (const Row& r : rows) {
         TBigFloat a;

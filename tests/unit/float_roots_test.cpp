@@ -183,6 +183,21 @@ TEST(NRoot, DegenerateArguments) {
     }
 }
 
+TEST(Roots, PrecisionOutOfRangeLeavesTheReceiver) {
+    // Working precisions are MaxSig + 16, their reciprocals 4 more and the
+    // squares of an N-th root's power 8 more: each must be a valid setting.
+    TBigFloat a;
+    Set(a, {"2", 1, 20});
+    EXPECT_THROW(a.Sqrt(65520), ERangeError);
+    EXPECT_THROW(a.Sqrt(-1), ERangeError);
+    EXPECT_THROW(a.NRoot(2, 65516), ERangeError);
+    EXPECT_THROW(a.NRoot(3, 65512), ERangeError);
+    EXPECT_THROW(a.NRoot(3, -1), ERangeError);
+    EXPECT_EQ(Mant(a), "2");
+    EXPECT_EQ(a.exponent, 1);
+    EXPECT_EQ(a.sigdigits, 20);
+}
+
 // ---- IntPower --------------------------------------------------------------
 
 TEST(IntPower, RoundsOnceToThePrecision) {
