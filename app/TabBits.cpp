@@ -136,8 +136,11 @@ void TfmZerbicLinux::edBinKeyDown(QObject*, quint16&, QChar& KeyChar, Qt::Keyboa
 void TfmZerbicLinux::edBinKeyUp(QObject*, quint16&, QChar&, Qt::KeyboardModifiers) {
     if (edBin->text().isEmpty()) return;
     const EdBinState regrouped = RegroupEdBin(edBin->text(), edBin->cursorPosition());
-    edBin->setText(regrouped.text);
-    edBin->setCursorPosition(regrouped.caret);
+    // Writing the text or the caret drops the selection (and the text also the
+    // undo history), so only what changed is written: a release that finds
+    // the field in order, as after Ctrl+A or Shift+End, keeps the selection.
+    if (regrouped.text != edBin->text()) edBin->setText(regrouped.text);
+    if (regrouped.caret != edBin->cursorPosition()) edBin->setCursorPosition(regrouped.caret);
 }
 
 void TfmZerbicLinux::MenuItem1Click(QObject*) {

@@ -9,6 +9,7 @@
 #include <bitset>
 #include <cstdint>
 #include <limits>
+#include <ostream>
 #include <random>
 #include <string>
 
@@ -46,6 +47,7 @@ struct IntToBinCase {
     int32_t digits;
     const char* expected;
 };
+void PrintTo(const IntToBinCase& c, std::ostream* os) { *os << c.value << " digits " << c.digits; }
 
 class IntToBinTable : public ::testing::TestWithParam<IntToBinCase> {};
 
@@ -81,6 +83,7 @@ struct FloatCase {
     float value;
     const char* expected;
 };
+void PrintTo(const FloatCase& c, std::ostream* os) { *os << c.value; }
 
 class SingleToBinTable : public ::testing::TestWithParam<FloatCase> {};
 
@@ -111,6 +114,7 @@ struct Int64ToBinCase {
     int32_t digits;
     const char* expected;
 };
+void PrintTo(const Int64ToBinCase& c, std::ostream* os) { *os << c.value << " digits " << c.digits; }
 
 class IntToBin64Table : public ::testing::TestWithParam<Int64ToBinCase> {};
 
@@ -138,6 +142,7 @@ struct DoubleCase {
     double value;
     const char* expected;
 };
+void PrintTo(const DoubleCase& c, std::ostream* os) { *os << c.value; }
 
 class DoubleToBinTable : public ::testing::TestWithParam<DoubleCase> {};
 
@@ -190,6 +195,7 @@ struct BinToIntCase {
     std::string text;
     int32_t expected;
 };
+void PrintTo(const BinToIntCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
 
 class BinToIntTable : public ::testing::TestWithParam<BinToIntCase> {};
 
@@ -222,6 +228,7 @@ struct BinToInt64Case {
     std::string text;
     int64_t expected;
 };
+void PrintTo(const BinToInt64Case& c, std::ostream* os) { *os << '"' << c.text << '"'; }
 
 class BinToInt64Table : public ::testing::TestWithParam<BinToInt64Case> {};
 
@@ -283,6 +290,7 @@ struct EdBinCase {
     std::string in;
     std::string expected;
 };
+void PrintTo(const EdBinCase& c, std::ostream* os) { *os << '"' << c.in << '"'; }
 
 class BinToEdBinTable : public ::testing::TestWithParam<EdBinCase> {};
 
@@ -310,6 +318,7 @@ struct ValidCase {
     QString text;
     bool valid;
 };
+void PrintTo(const ValidCase& c, std::ostream* os) { *os << '"' << c.text.toStdString() << '"'; }
 
 class ValidBinTable : public ::testing::TestWithParam<ValidCase> {};
 
@@ -342,6 +351,7 @@ struct RegroupCase {
     std::string expected;
     int expectedCaret;
 };
+void PrintTo(const RegroupCase& c, std::ostream* os) { *os << '"' << c.text << "\" caret " << c.caret; }
 
 class RegroupTable : public ::testing::TestWithParam<RegroupCase> {};
 

@@ -40,6 +40,11 @@ std::string Repeat(char c, int n) { return std::string(n, c); }
 
 enum TType { Word = 0, Integer = 1, Single = 2, Double = 3 };
 
+const char* TypeName(TType t) {
+    static const char* const names[] = {"Word", "Integer", "Single", "Double"};
+    return names[t];
+}
+
 class BitsTab : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -169,6 +174,7 @@ struct LayoutCase {
     QString description;
     int edBinWidth, sbBinDecX, laResult2_2X;
 };
+void PrintTo(const LayoutCase& c, std::ostream* os) { *os << TypeName(c.type); }
 
 class BitsTabLayout : public BitsTab, public ::testing::WithParamInterface<LayoutCase> {};
 
@@ -224,6 +230,7 @@ struct DecCase {
     QString typed;
     QString expected;
 };
+void PrintTo(const DecCase& c, std::ostream* os) { *os << TypeName(c.type) << " \"" << c.typed.toStdString() << '"'; }
 
 class BitsTabDecToBin : public BitsTab, public ::testing::WithParamInterface<DecCase> {};
 
@@ -284,6 +291,7 @@ struct DecMessageCase {
     QString text;  // set as if pasted, since the filter would not let all of it be typed
     QString message;
 };
+void PrintTo(const DecMessageCase& c, std::ostream* os) { *os << TypeName(c.type) << " \"" << c.text.toStdString() << '"'; }
 
 class BitsTabDecMessages : public BitsTab, public ::testing::WithParamInterface<DecMessageCase> {};
 
@@ -340,6 +348,7 @@ struct FilterCase {
     QString typed;
     QString kept;
 };
+void PrintTo(const FilterCase& c, std::ostream* os) { *os << TypeName(c.type) << " \"" << c.typed.toStdString() << '"'; }
 
 class BitsTabDigitFilter : public BitsTab, public ::testing::WithParamInterface<FilterCase> {};
 
@@ -367,6 +376,7 @@ struct BinCase {
     QString field;  // edBin after the conversion
     QString result;
 };
+void PrintTo(const BinCase& c, std::ostream* os) { *os << TypeName(c.type) << " \"" << c.typed.toStdString() << '"'; }
 
 class BitsTabBinToDec : public BitsTab, public ::testing::WithParamInterface<BinCase> {};
 
@@ -477,6 +487,7 @@ struct CountCase {
     QString bits;  // pasted, so that more than the cap can be tried
     QString message;
 };
+void PrintTo(const CountCase& c, std::ostream* os) { *os << TypeName(c.type) << " \"" << c.bits.toStdString() << '"'; }
 
 class BitsTabBitCount : public BitsTab, public ::testing::WithParamInterface<CountCase> {};
 
@@ -538,6 +549,7 @@ struct CaretCase {
     QString field;
     int caret;
 };
+void PrintTo(const CaretCase& c, std::ostream* os) { *os << c.what; }
 
 class BitsTabCaret : public BitsTab, public ::testing::WithParamInterface<CaretCase> {};
 
@@ -602,12 +614,34 @@ TEST_F(BitsTab, TypingKeepsFieldFormAndCaretAtTheEnd) {
     }
 }
 
+// A key release that leaves text and caret as they are keeps a selection, so
+// the usual keyboard selection works in the bit field.
+TEST_F(BitsTab, KeyboardSelectionSurvivesTheKeyRelease) {
+    ChooseType(Double);
+    TypeBits(Bits(Repeat('1', 20)));
+    edBin->setFocus();
+    // Ctrl+A as the desktop delivers it: the control character, not "a".
+    QTest::sendKeyEvent(QTest::Click, edBin, Qt::Key_A, QStringLiteral("\x01"), Qt::ControlModifier);
+    EXPECT_EQ(edBin->selectedText(), edBin->text());
+    Press(edBin, Qt::Key_Backspace);
+    EXPECT_TRUE(edBin->text().isEmpty());
+
+    TypeBits(Bits(Repeat('1', 12)));
+    edBin->setCursorPosition(3);
+    QTest::keyClick(edBin, Qt::Key_End, Qt::ShiftModifier);
+    EXPECT_EQ(edBin->selectedText(), QStringLiteral("11111 1111"));
+    TypeBits(QStringLiteral("0"));
+    EXPECT_EQ(edBin->text(), QStringLiteral("1110"));
+    EXPECT_EQ(edBin->cursorPosition(), 4);
+}
+
 // ------------------------------------------------------------ cap
 
 struct CapCase {
     TType type;
     int cap;
 };
+void PrintTo(const CapCase& c, std::ostream* os) { *os << TypeName(c.type); }
 
 class BitsTabCap : public BitsTab, public ::testing::WithParamInterface<CapCase> {};
 
