@@ -12,8 +12,19 @@
 #include <cstdint>
 #include <limits>
 
+#if defined(__x86_64__)
+// GCC 12's own AVX-512 multiply trips -Wmaybe-uninitialized on the undefined
+// operand it passes on; the warning points into the header.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wuninitialized"
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#include <immintrin.h>
+#pragma GCC diagnostic pop
+#endif
+
 #include "BigIntegers.h"
 #include "Errors.h"
+#include "IntegerDivisionDetail.h"
 
 namespace bignum {
 namespace {
@@ -82,13 +93,71 @@ void Settle(TDigits& w, size_t from, size_t to, BaseT base) {
 }
 
 // w[0 .. m-1] -= qt * d[0 .. m-1], limb by limb without carries: one product
-// and one subtraction per limb, which the compiler vectorises. Limbs and qt
-// stay far below 2^31, so each product fits the 32-bit halves that vector
-// multiplies take.
-[[gnu::target_clones("avx512f", "avx2", "default")]]
-void SubtractMultiple(int64_t* __restrict w, const int64_t* __restrict d, size_t m, int64_t qt) {
-    const int32_t factor = static_cast<int32_t>(qt);
-    for (size_t i = 0; i < m; ++i) w[i] -= int64_t{factor} * static_cast<int32_t>(d[i]);
+// and one subtraction per limb. Limbs and |qt| stay below 2^31, so each
+// product is one 32 x 32 -> 64-bit multiply, which the vector kernels do
+// several at a time.
+using SubtractKernel = void (*)(int64_t* w, const int64_t* d, size_t m, int64_t qt);
+
+void SubtractPortable(int64_t* w, const int64_t* d, size_t m, int64_t qt) {
+    for (size_t i = 0; i < m; ++i) w[i] -= qt * d[i];
+}
+
+#if defined(__x86_64__)
+// SSE2 has only the unsigned multiply: subtract |qt| * d, or add it back for
+// a negative qt.
+void SubtractSse2(int64_t* w, const int64_t* d, size_t m, int64_t qt) {
+    const __m128i f = _mm_set1_epi64x(qt < 0 ? -qt : qt);
+    size_t i = 0;
+    for (; i + 2 <= m; i += 2) {
+        __m128i* const wv = reinterpret_cast<__m128i*>(w + i);
+        const __m128i p = _mm_mul_epu32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i)), f);
+        _mm_storeu_si128(wv, qt < 0 ? _mm_add_epi64(_mm_loadu_si128(wv), p) : _mm_sub_epi64(_mm_loadu_si128(wv), p));
+    }
+    SubtractPortable(w + i, d + i, m - i, qt);
+}
+
+#pragma GCC push_options
+#pragma GCC target("avx2")
+void SubtractAvx2(int64_t* w, const int64_t* d, size_t m, int64_t qt) {
+    const __m256i f = _mm256_set1_epi64x(qt);
+    size_t i = 0;
+    for (; i + 4 <= m; i += 4) {
+        __m256i* const wv = reinterpret_cast<__m256i*>(w + i);
+        const __m256i dv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i));
+        _mm256_storeu_si256(wv, _mm256_sub_epi64(_mm256_loadu_si256(wv), _mm256_mul_epi32(dv, f)));
+    }
+    SubtractPortable(w + i, d + i, m - i, qt);
+}
+#pragma GCC pop_options
+
+#pragma GCC push_options
+#pragma GCC target("avx512f")
+void SubtractAvx512(int64_t* w, const int64_t* d, size_t m, int64_t qt) {
+    const __m512i f = _mm512_set1_epi64(qt);
+    size_t i = 0;
+    for (; i + 8 <= m; i += 8)
+        _mm512_storeu_si512(w + i, _mm512_sub_epi64(_mm512_loadu_si512(w + i), _mm512_mul_epi32(_mm512_loadu_si512(d + i), f)));
+    SubtractPortable(w + i, d + i, m - i, qt);
+}
+#pragma GCC pop_options
+#endif
+
+SubtractKernel KernelOf(detail::ProductKernel kernel) {
+    switch (kernel) {
+#if defined(__x86_64__)
+        case detail::ProductKernel::Avx512: return SubtractAvx512;
+        case detail::ProductKernel::Avx2: return SubtractAvx2;
+        case detail::ProductKernel::Sse2: return SubtractSse2;
+#endif
+        default: return SubtractPortable;
+    }
+}
+
+// The kernel in use: the one the products chose for this processor, unless a
+// test asked for another.
+SubtractKernel& SubtractMultiple() {
+    static SubtractKernel kernel = KernelOf(detail::BestProductKernel());
+    return kernel;
 }
 
 // Whether the settled remainder r[0 .. m] is below d[0 .. m-1].
@@ -155,7 +224,7 @@ void LongDivide(const TDigits& x, const TDigits& y, TDigits& q, TDigits& r, Base
         int64_t qt = static_cast<int64_t>(estimate);  // toward zero, then down
         if (static_cast<double>(qt) > estimate) --qt;
         q[k] = qt;
-        SubtractMultiple(r.data() + k, y.data(), m, qt);
+        SubtractMultiple()(r.data() + k, y.data(), m, qt);
         if (++unsettled == period) {
             Settle(r, k, T, base);
             unsettled = 0;
@@ -199,6 +268,17 @@ int64_t DivisorMagnitude(int64_t d) {
 }
 
 }  // namespace
+
+namespace detail {
+
+// The kernels nest: a processor that runs one runs every narrower one.
+bool UseDivisionKernel(ProductKernel kernel) {
+    if (static_cast<int>(kernel) > static_cast<int>(BestProductKernel())) return false;
+    SubtractMultiple() = KernelOf(kernel);
+    return true;
+}
+
+}  // namespace detail
 
 void TInteger::DivideRem(const TInteger& I2, TInteger& remain) {
     if (&remain == this || &remain == &I2) {

@@ -2,7 +2,9 @@
 // input and prints one answer line per case, for intdiv_oracle.py to check
 // against Python's int.
 //
-// The first line may be "base N" to set the limb base (default 1000000). A case
+// The first lines may be "base N" to set the limb base (default 1000000) and
+// "kernel NAME" to choose the long division's kernel (portable, sse2, avx2,
+// avx512; answered with "unsupported" when the processor lacks it). A case
 // is an operation name followed by its operands separated by spaces; big
 // operands are decimal texts. Every answer that leaves big results ends with
 // the word "ok" when each of them is in normal form, and every answer gets
@@ -17,6 +19,7 @@
 #include "BigIntegers.h"
 #include "Errors.h"
 #include "Hooks.h"
+#include "IntegerDivisionDetail.h"
 
 using namespace bignum;
 
@@ -156,6 +159,17 @@ int main() {
         std::istringstream in(line);
         std::string op;
         in >> op;
+        if (op == "kernel") {
+            using detail::ProductKernel;
+            std::string name;
+            in >> name;
+            const ProductKernel kernel = name == "avx512" ? ProductKernel::Avx512
+                                         : name == "avx2" ? ProductKernel::Avx2
+                                         : name == "sse2" ? ProductKernel::Sse2
+                                                          : ProductKernel::Portable;
+            std::cout << "kernel " << name << (detail::UseDivisionKernel(kernel) ? "" : " unsupported") << '\n';
+            continue;
+        }
         if (op == "base") {
             int32_t base = 0;
             in >> base;

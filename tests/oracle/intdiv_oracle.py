@@ -351,12 +351,13 @@ def prime_cases(rng):
 
 # ---- Running ---------------------------------------------------------------
 
-def run(driver, base, todo):
+def run(driver, base, todo, kernel=None):
     """Feeds the cases; each case is (line, expected) or a root check tuple."""
     lines_in = []
     for case in todo:
         lines_in.append(f"{case[0]} {case[1]} {case[2]}" if case[0] in ("nroot", "sqrt") else case[0])
-    stdin = f"base {base}\n" + "".join(line + "\n" for line in lines_in)
+    header = [f"base {base}"] + ([f"kernel {kernel}"] if kernel else [])
+    stdin = "".join(line + "\n" for line in header + lines_in)
     proc = subprocess.run([driver], input=stdin.encode(), capture_output=True, timeout=900)
     if proc.returncode != 0:
         print(f"driver exited with {proc.returncode}: {proc.stderr.decode(errors='replace')[:2000]}")
@@ -365,6 +366,11 @@ def run(driver, base, todo):
     if lines[0] != f"base {base}":
         print(f"driver did not take base {base}: {lines[0]}")
         return 1
+    if kernel:
+        if lines[1] == f"kernel {kernel} unsupported":
+            print(f"kernel {kernel}: not available on this processor, skipped")
+            return 0
+        lines = lines[1:]
     failures = 0
     for line, case, got in zip(lines_in, todo, lines[1:]):
         if case[0] in ("nroot", "sqrt"):
@@ -410,6 +416,12 @@ def main():
         todo = make()
         total += len(todo)
         failures += run(driver, base, todo)
+    # The long division's multiply-subtract step has one kernel per
+    # instruction set; the runs above used the widest one.
+    for kernel in ["portable", "sse2", "avx2", "avx512"]:
+        todo = division_cases(rng, 1000000, 1500)
+        total += len(todo)
+        failures += run(driver, 1000000, todo, kernel)
     print(f"{total} cases, {failures} failures")
     return 1 if failures else 0
 

@@ -7,9 +7,13 @@
 #include <cstdint>
 #include <limits>
 #include <ostream>
+#include <random>
+#include <utility>
+#include <vector>
 #include <string>
 
 #include "BigIntegers.h"
+#include "IntegerDivisionDetail.h"
 #include "integer_support.h"
 #include "Errors.h"
 
@@ -304,5 +308,61 @@ TEST_F(Division, BrokenInvariantsRaiseInternalErrors) {
         EXPECT_EQ(ScratchPadsTaken(), 0u);
     }
 }
+
+// Every kernel of the multiply-subtract step that the processor can run gives
+// the quotient and remainder of the portable one, and they satisfy
+// q * y + r = x with 0 <= r < y.
+using detail::ProductKernel;
+
+class DivisionKernel : public Division, public ::testing::WithParamInterface<ProductKernel> {
+protected:
+    void TearDown() override {
+        detail::UseDivisionKernel(detail::BestProductKernel());
+        Division::TearDown();
+    }
+};
+
+std::string RandomDigits(std::mt19937_64& gen, size_t n) {
+    std::string s(n, '0');
+    for (char& c : s) c = static_cast<char>('0' + gen() % 10);
+    s[0] = static_cast<char>('1' + gen() % 9);
+    return s;
+}
+
+std::string KernelName(const ::testing::TestParamInfo<ProductKernel>& info) {
+    switch (info.param) {
+        case ProductKernel::Portable: return "Portable";
+        case ProductKernel::Sse2: return "Sse2";
+        case ProductKernel::Avx2: return "Avx2";
+        case ProductKernel::Avx512: return "Avx512";
+    }
+    return "Unknown";
+}
+
+TEST_P(DivisionKernel, AgreesWithThePortableKernel) {
+    if (!detail::UseDivisionKernel(GetParam())) GTEST_SKIP() << "not available on this processor";
+    std::mt19937_64 gen(11);
+    for (const auto& [dx, dy] : std::vector<std::pair<size_t, size_t>>{
+             {12000, 6000}, {3000, 2999}, {30000, 40}, {61, 13}, {13, 12}, {25, 7}}) {
+        const Probe x(RandomDigits(gen, dx)), y(RandomDigits(gen, dy));
+        TInteger q = x, r;
+        q.DivideRem(y, r);
+        ASSERT_TRUE(detail::UseDivisionKernel(ProductKernel::Portable));
+        TInteger wantQ = x, wantR;
+        wantQ.DivideRem(y, wantR);
+        ASSERT_TRUE(detail::UseDivisionKernel(GetParam()));
+        EXPECT_EQ(q.Digits(), wantQ.Digits()) << dx << " / " << dy;
+        EXPECT_EQ(r.Digits(), wantR.Digits()) << dx << " / " << dy;
+        EXPECT_TRUE(r.Compare(int64_t{0}) >= 0 && r.Compare(y) < 0);
+        q.Mult(y);
+        q.Add(r);
+        EXPECT_EQ(q.Compare(x), 0) << dx << " / " << dy;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kernels, DivisionKernel,
+                         ::testing::Values(ProductKernel::Portable, ProductKernel::Sse2, ProductKernel::Avx2,
+                                           ProductKernel::Avx512),
+                         KernelName);
 
 }  // namespace
