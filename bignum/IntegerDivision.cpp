@@ -176,17 +176,17 @@ bool Below(const TDigits& r, const TDigits& d, size_t m) {
 // Quotient limbs are found from the top. Each is estimated from the leading
 // limbs of the running remainder R and of the divisor in floating point, and
 // qt * y is subtracted limb by limb without carries, as the products defer
-// theirs. Carries are settled only in the few top limbs the next estimate
-// reads, and in the whole window every 'period' limbs, long before the
-// unsettled limbs could disturb an estimate by more than a unit or leave
-// 64 bits.
+// theirs. Carries are settled only in the top limbs the next estimate reads,
+// and in the whole window every 'period' limbs, long before the unsettled
+// limbs could move an estimate by a quarter of a unit or leave 64 bits.
 //
 // The estimate is then within one of the true limb floor(R / (y b^k)), so a
 // limb may come out one too large or too small: R turns slightly negative or
 // stays above y b^k, and the next limb makes up for it, in the range -b-1 ..
 // 2b. Before the step at position k, -y b^(k+1) < R < 2 y b^(k+1). At the end
 // one correction brings R into 0 .. y-1 and the quotient's carries are
-// settled; a remainder outside its range means a broken invariant.
+// settled. Every step keeps x = q y + R exactly, so a final R in 0 .. y-1
+// proves the result; anything else means a broken invariant.
 template <class BaseT>
 void LongDivide(const TDigits& x, const TDigits& y, TDigits& q, TDigits& r, BaseT base) {
     const int64_t b = base.value();
@@ -212,8 +212,13 @@ void LongDivide(const TDigits& x, const TDigits& y, TDigits& q, TDigits& r, Base
             r[T] += r[T + 1] * b;
             r[T + 1] = 0;
         }
+        // Only the limbs the estimate reads are settled. The unsettled limbs
+        // below them have taken at most 'period' subtractions of below 2b^2
+        // each since the last full settle, so together they are worth less
+        // than 2 period b / (b - 1) units of the lowest limb read: at most a
+        // quarter of a unit of the estimate, which divides by at least b^2.
         const size_t low = T - lead;
-        Settle(r, low >= 2 ? low - 2 : 0, T, base);
+        Settle(r, low, T, base);
         if (r[T] > 4 * b || r[T] < -4 * b) throw EInternalError("Difference Overflow");
         // The top three limbs are exact in 64 bits (below 5 b^3); a fourth one
         // comes in through the floating-point sum.
@@ -223,6 +228,10 @@ void LongDivide(const TDigits& x, const TDigits& y, TDigits& q, TDigits& r, Base
         const double estimate = remainderTop * reciprocal;
         int64_t qt = static_cast<int64_t>(estimate);  // toward zero, then down
         if (static_cast<double>(qt) > estimate) --qt;
+        // Every step keeps the remainder's value exact, so a final remainder
+        // in 0 .. y-1 proves the quotient; that needs qt * y[i] to be exact in
+        // the kernels' 32-bit multiplies, which the invariant's range gives.
+        if (qt < -b - 1 || qt > 2 * b) throw EInternalError("Difference Overflow");
         q[k] = qt;
         SubtractMultiple()(r.data() + k, y.data(), m, qt);
         if (++unsettled == period) {

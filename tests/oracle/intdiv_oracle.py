@@ -409,7 +409,9 @@ def main():
          + theory_cases(rng, 1000000, 600) + root_cases(rng, 500) + prime_cases(rng)),
         (100000, lambda: division_cases(rng, 100000, 3000) + hex_cases(rng, 100000, 150)
          + theory_cases(rng, 100000, 100) + root_cases(rng, 100)),
+        (10000, lambda: division_cases(rng, 10000, 1500)),
         (1000, lambda: division_cases(rng, 1000, 1500) + theory_cases(rng, 1000, 30)),
+        (100, lambda: division_cases(rng, 100, 1500)),
         (10, lambda: division_cases(rng, 10, 1500) + hex_cases(rng, 10, 60) + theory_cases(rng, 10, 30)),
     ]
     for base, make in plan:
