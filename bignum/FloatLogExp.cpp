@@ -175,6 +175,10 @@ void TBigFloat::LogNear1(int32_t MaxSig) {
     // ln(1 + s) = 2 (y + y^3/3 + y^5/5 + ...)
     Temp1.Assign(int64_t{3});
     Term.Assign(TempS);
+    // The sum's digit window must reach down to the smallest term the loop
+    // adds (MaxSig + 6 places below s); with a window of MaxSig places, Add
+    // would pass over the last terms and the rounded result could be a unit off.
+    TempS.SetSigDigits(checked::add(MaxSig, 8));
     for (;;) {
         Term.MultRaw(TempYSquared);
         if (Term.IsZero() || Term.exponent < tolerance) break;
@@ -186,7 +190,7 @@ void TBigFloat::LogNear1(int32_t MaxSig) {
         TempS.Add(Temp0);
         Temp1.Add(int64_t{2});
     }
-    Assign(TempS);
+    Assign(TempS, MaxSig);
     Temp2.AssignTwo();
     MultRaw(Temp2);
     RoundToPrec(MaxSig);
@@ -219,7 +223,11 @@ void TBigFloat::LogSolveCubic(int32_t MaxSig) {
         temp0.Mult(temp1);  // the correction C
         temp3.Assign(Guess, LocalSig);
         temp3.Subtract(temp0);
-        if (!first && (temp0.IsZero() || 3 * static_cast<int64_t>(temp0.exponent) < tolerance)) break;
+        // A pass is only as good as the precision it worked at, so the loop
+        // ends on a small correction only once that is the full working one.
+        if (!first && LocalSig >= totalSig &&
+            (temp0.IsZero() || 3 * static_cast<int64_t>(temp0.exponent) < tolerance))
+            break;
         Guess.Assign(temp3, LocalSig);
         LocalSig = std::min(3 * LocalSig, totalSig);
     }

@@ -18,9 +18,10 @@ from decimal import (MAX_EMAX, MIN_EMIN, ROUND_CEILING, ROUND_FLOOR, ROUND_HALF_
 
 SEED = int(os.environ.get("LOGEXP_ORACLE_SEED", "20261212"))
 TIE_WINDOW = Decimal("0.01")  # in units of the last place
-# Values whose machine-float image is subnormal or zero are reduced by a power
-# of ten; right at that edge either road is sound, so no case is drawn there.
-EXTENDED_EDGE = range(-4945, -4899)
+# Values whose machine-float image is not a normal number (below about
+# 3.36e-4932, the exponent -4931) are reduced by a power of ten first; right
+# at that exponent either road is sound, so no case is drawn there.
+EXTENDED_EDGE = -4931
 
 
 def ctx(prec, rounding=ROUND_HALF_UP):
@@ -109,23 +110,33 @@ def ln_arguments(rng, m):
         return Decimal(1) + random_value(rng, rng.randint(1, m), rng.randint(-m - 5, -3)) * rng.choice([1, -1])
     if kind < 0.55:
         return random_value(rng, rng.randint(1, m + 10), rng.randint(-3, 3))
-    if kind < 0.85:
+    if kind < 0.8:
         e = rng.randint(4, 6000) * rng.choice([1, -1])
+    elif kind < 0.85:  # around the low end of the machine-float range
+        e = rng.randint(-4960, -4900)
     else:  # far beyond the machine-float range, both ways
         e = rng.choice([rng.randint(-2000000, -4946), rng.randint(4933, 2000000)])
-    if e in EXTENDED_EDGE:
-        e = min(EXTENDED_EDGE) - 1
+    if e == EXTENDED_EDGE:
+        e -= 1
     return random_value(rng, rng.randint(1, m + 10 if abs(e) < 10000 else 30), e)
 
 
 def ln_cases(rng, count, op):
-    return [Case(op, m, ln_arguments(rng, m)) for m in (random_precision(rng) for _ in range(count))]
+    cases = [Case(op, m, ln_arguments(rng, m)) for m in (random_precision(rng) for _ in range(count))]
+    # Exact powers of ten, whose decimal logarithm is a whole number.
+    cases += [Case(op, random_precision(rng), Decimal(f"1E{rng.randint(-4900, 8000)}")) for _ in range(count // 20)]
+    return cases
 
 
 def power_cases(rng, count):
     cases = []
     for _ in range(count):
         m = random_precision(rng)
+        if rng.random() < 0.15:  # a base beyond the machine-float range, a small power
+            v = random_value(rng, rng.randint(1, 30), rng.choice([-1, 1]) * rng.randint(4946, 100000))
+            p = random_value(rng, rng.randint(1, 20), rng.randint(-6, -3)) * rng.choice([1, -1])
+            cases.append(Case("pow", m, v, 16, p))
+            continue
         v = random_value(rng, rng.randint(1, 30), rng.randint(-30, 30))
         if rng.random() < 0.3:
             p = Decimal(rng.randint(-40, 40))
@@ -167,7 +178,7 @@ def expected_setting(case, level):
             return case.sig, level
         if exponent_of(d) <= -3:
             return m, level
-    if e <= 3 and e > min(EXTENDED_EDGE):
+    if e <= 3 and e > EXTENDED_EDGE:
         return m, level
     return m + 8, level
 

@@ -256,6 +256,50 @@ TEST_F(LogExpTest, LogAndExpAreInverse) {
     }
 }
 
+TEST_F(LogExpTest, NearOneSeriesCountsEveryTermItComputes) {
+    // Next to 1 the series runs until its terms fall MaxSig + 6 places below
+    // s; the sum must keep all of them, or the last digit can come out a unit
+    // off. The same logarithm at 25 more digits, rounded, is the reference.
+    struct Case {
+        const char* v;
+        int32_t maxSig;
+    };
+    for (const Case c : {Case{"0.99999999999999999932", 74},
+                         Case{"1.000000000000000000000000000005682455375731", 59}, Case{"1.0005", 30},
+                         Case{"0.9990001", 120}}) {
+        SCOPED_TRACE(c.v);
+        TBigFloat x, ref;
+        Read(x, c.v);
+        Read(ref, c.v);
+        x.Log(c.maxSig);
+        ref.Log(c.maxSig + 25);
+        ref.RoundToPrec(c.maxSig);
+        EXPECT_EQ(Canon(x), Canon(ref));
+        EXPECT_EQ(x.sigdigits, c.maxSig);
+    }
+}
+
+TEST_F(LogExpTest, HalleyResultCarriesMoreThanTheAskedDigits) {
+    // The correction can be small enough to stop after a pass that worked at
+    // only 54 digits; the result must still be right well beyond MaxSig.
+    struct Case {
+        const char* v;
+        int32_t maxSig;
+    };
+    for (const Case c : {Case{"0.912305331360175958989893531349231699605788661639200128", 55},
+                         Case{"0.912305331360175958989893531349231699605788661639200128", 60},
+                         Case{"2.5", 45}, Case{"0.0123", 52}}) {
+        SCOPED_TRACE(std::string(c.v) + " at " + std::to_string(c.maxSig));
+        TBigFloat x, ref;
+        Read(x, c.v);
+        Read(ref, c.v);
+        x.Log(c.maxSig);
+        ref.Log(c.maxSig + 30);
+        EXPECT_EQ(x.sigdigits, c.maxSig);
+        EXPECT_TRUE(Agree(x, ref, c.maxSig + 2));
+    }
+}
+
 TEST_F(LogExpTest, HalleyResultIsUnroundedBelow360DigitsAndRoundedFrom360) {
     TBigFloat a, b;
     Read(a, "2");
