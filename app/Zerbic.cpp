@@ -123,10 +123,12 @@ QString ConvertFraction(int srcBase, const QString& digits, int trgBase, int pre
     fracPart.AssignZero();
     for (int i = 1; i <= len; ++i) {
         {
-            TBigFloat placeValue(workPrecision);
+            // Each place value is worked out at the precision it needs itself.
+            const int placePrecision = FractionPrecision(srcBase, i);
+            TBigFloat placeValue(placePrecision);
             placeValue.Assign(int64_t{srcBase});
-            placeValue.IntPower(-i, workPrecision);
-            TBigFloat addend(workPrecision);
+            placeValue.IntPower(-i, placePrecision);
+            TBigFloat addend(placePrecision);
             addend.Assign(int64_t{DigitToInt(digits[i - 1])});
             addend.Mult(placeValue);
             fracPart.Add(addend);

@@ -92,6 +92,25 @@ TEST_F(KeypadTab, StartsInItsInitialState) {
     EXPECT_FALSE(Shown("imSpacesOutOff"));
 }
 
+// Every component of the tab can be found by its name; the layouts and
+// panels sit where the form places them (the keypad right, 238 wide; the input
+// panel on top, 142 high; the output panel below it).
+TEST_F(KeypadTab, ComponentsCarryTheirNames) {
+    for (const char* name : {"Panel3", "Layout9", "Panel4", "GridLayout1", "Layout10", "paIn", "Layout1",
+                             "Layout2", "Layout3", "Layout4", "sbSpacesIn", "paOut", "Layout5", "Layout6",
+                             "Layout7", "Layout8", "sbSpacesOut", "im_button_BackSpace", "imSpacesInOn",
+                             "imSpacesInOff", "imSpacesOutOn", "imSpacesOutOff"})
+        EXPECT_NE(w.Find<QWidget>(name), nullptr) << name;
+    EXPECT_EQ(w.Find<QWidget>("Layout9")->geometry(), QRect(552, 0, 238, 312));
+    EXPECT_EQ(w.Find<QWidget>("Panel4")->size(), QSize(200, 160));
+    EXPECT_EQ(w.Find<QWidget>("paIn")->geometry(), QRect(0, 0, 552, 142));
+    EXPECT_EQ(w.Find<QWidget>("paOut")->geometry(), QRect(0, 142, 552, 170));
+    for (const char* name : {"sbSpacesIn", "sbSpacesOut", "imSpacesInOn", "imSpacesOutOff"})
+        EXPECT_EQ(w.Find<QWidget>(name)->size(), QSize(22, 22)) << name;
+    EXPECT_EQ(cbIn->size(), QSize(65, 22));
+    EXPECT_EQ(la_1->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+}
+
 // 19 cells of 40 x 40, five to a row, in the order of the keys.
 TEST_F(KeypadTab, KeysSitInTheirGrid) {
     auto* grid = w.Find<QWidget>("GridLayout1");
