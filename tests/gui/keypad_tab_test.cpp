@@ -294,6 +294,24 @@ TEST_F(KeypadTab, EqualBasesShowTheInput) {
     EXPECT_EQ(la_2->text(), "A BCDE");
 }
 
+// The label writers leave texts under four characters alone; the grouping
+// itself has no such threshold.
+TEST_F(KeypadTab, ShortTextsAreLeftAlone) {
+    Choose(cbOut, 2);
+    la_2->setText("kept");
+    w->InsertMySpacesOut("1 2");
+    EXPECT_EQ(la_2->text(), "kept");
+    w->InsertMySpacesOut("1234");
+    EXPECT_EQ(la_2->text(), "1 234");
+    la_1->setText("kept");
+    w->InsertMySpacesIn("101");
+    EXPECT_EQ(la_1->text(), "kept");
+    w->InsertMySpacesIn("10101");
+    EXPECT_EQ(la_1->text(), "1 0101");
+    EXPECT_EQ(w->InsertMySpaces("123"), "123");
+    EXPECT_EQ(w->InsertMySpaces("1234"), "1 234");
+}
+
 // A long conversion lets the window process its other events (a timer here)
 // while it runs, and puts the previous event hook back afterwards.
 TEST_F(KeypadTab, WindowKeepsRunningDuringALongConversion) {

@@ -160,7 +160,11 @@ INSTANTIATE_TEST_SUITE_P(
                       ConversionCase{16, "ff.8", 8, 4, "377.4", "377.4"},
                       ConversionCase{16, "0.5", 10, 0, "0.", "0."},
                       ConversionCase{16, "FFFFF", 10, 0, "1048575", "1 048 575"},
-                      ConversionCase{10, "1048575.5", 16, 36, "FFFFF.8", "F FFFF.8"}));
+                      ConversionCase{10, "1048575.5", 16, 36, "FFFFF.8", "F FFFF.8"},
+                      // no digit in front of the point (never typed): the whole part is 0
+                      ConversionCase{2, ".1", 10, 4, "0.5", "0.5"},
+                      ConversionCase{10, "", 2, 4, "0", "0"},
+                      ConversionCase{10, ".", 2, 4, "0", "0"}));
 
 TEST(ZerbicTest, ZeroGivesZeroForEveryPairOfBases) {
     for (int src : {2, 8, 10, 16})
