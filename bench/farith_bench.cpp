@@ -30,64 +30,42 @@ void Operand(TBigFloat& x, int digits, uint64_t seed, int32_t exponent) {
     x.SetSigDigits(digits);
 }
 
-void BM_Mult(benchmark::State& state) {
+// Times op(x) on a fresh copy x of the first operand (n digits, 3 before the
+// point), b being the second (n digits, 2 zeros after the point).
+template <class Op>
+void Time(benchmark::State& state, Op op) {
     const int n = static_cast<int>(state.range(0));
     TBigFloat a, b, x;
     Operand(a, n, 1, 3);
     Operand(b, n, 2, -2);
     for (auto _ : state) {
         x.Assign(a);
-        x.Mult(b);
+        op(x, b, n);
         benchmark::DoNotOptimize(x.exponent);
     }
+}
+
+void BM_Mult(benchmark::State& state) {
+    Time(state, [](TBigFloat& x, const TBigFloat& b, int) { x.Mult(b); });
 }
 
 void BM_MultRounded(benchmark::State& state) {
-    const int n = static_cast<int>(state.range(0));
-    TBigFloat a, b, x;
-    Operand(a, n, 1, 3);
-    Operand(b, n, 2, -2);
-    for (auto _ : state) {
-        x.Assign(a);
-        x.Mult(b, n);
-        benchmark::DoNotOptimize(x.exponent);
-    }
+    Time(state, [](TBigFloat& x, const TBigFloat& b, int n) { x.Mult(b, n); });
 }
 
 void BM_Divide(benchmark::State& state) {
-    const int n = static_cast<int>(state.range(0));
-    TBigFloat a, b, x;
-    Operand(a, n, 1, 3);
-    Operand(b, n, 2, -2);
-    for (auto _ : state) {
-        x.Assign(a);
-        x.Divide(b, n);
-        benchmark::DoNotOptimize(x.exponent);
-    }
+    Time(state, [](TBigFloat& x, const TBigFloat& b, int n) { x.Divide(b, n); });
 }
 
 void BM_Reciprocal(benchmark::State& state) {
-    const int n = static_cast<int>(state.range(0));
-    TBigFloat b, x;
-    Operand(b, n, 2, -2);
-    for (auto _ : state) {
-        x.Assign(b);
-        x.Reciprocal(n);
-        benchmark::DoNotOptimize(x.exponent);
-    }
+    Time(state, [](TBigFloat& x, const TBigFloat&, int n) { x.Reciprocal(n); });
 }
 
 void BM_Sqrt(benchmark::State& state) {
-    const int n = static_cast<int>(state.range(0));
-    TBigFloat a, x;
-    Operand(a, n, 1, 3);
-    for (auto _ : state) {
-        x.Assign(a);
-        x.Sqrt(n);
-        benchmark::DoNotOptimize(x.exponent);
-    }
+    Time(state, [](TBigFloat& x, const TBigFloat&, int n) { x.Sqrt(n); });
 }
 
+// A 20-digit base raised to the power n / 10 at n digits.
 void BM_IntPower(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     TBigFloat a, x;

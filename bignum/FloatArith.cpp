@@ -17,6 +17,7 @@
 #include "BigIntegers.h"
 #include "Checked.h"
 #include "Errors.h"
+#include "FloatDetail.h"
 #include "Hooks.h"
 
 namespace bignum {
@@ -30,16 +31,6 @@ int32_t ToExponent(int64_t v) { return checked::narrow<int32_t>(v); }
 
 // A precision argument that is stored into sigdigits.
 int32_t CheckedPrecision(int64_t maxSig) { return checked::in_range<int32_t>(maxSig, 0, kMaxSigDigits); }
-
-// Number of decimal digits of a non-negative limb (a zero limb counts as one).
-int32_t LimbDigits(int64_t v) {
-    int32_t n = 1;
-    while (v >= 10) {
-        v /= 10;
-        ++n;
-    }
-    return n;
-}
 
 // ---- Exact products of long mantissas ------------------------------------
 //
@@ -451,8 +442,8 @@ int32_t TBigFloat::Compare(TBigFloat& B) {
     } else {
         // Line the digits up: the mantissa whose top limb is shorter gets
         // trailing zeros until both top limbs have the same digit count.
-        const int32_t t1 = LimbDigits(decpart.fDigits.back());
-        const int32_t t2 = LimbDigits(B.decpart.fDigits.back());
+        const int32_t t1 = floatdetail::LimbDigitCount(decpart.fDigits.back());
+        const int32_t t2 = floatdetail::LimbDigitCount(B.decpart.fDigits.back());
         if (t1 < t2)
             decpart.ShiftLeftBase10(t2 - t1);
         else if (t2 < t1)

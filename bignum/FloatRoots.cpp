@@ -28,6 +28,35 @@ const char* const kRootIndexTooSmall = "Root index must be at least 1";
 
 uint16_t AsSigDigits(int32_t v) { return checked::in_range<uint16_t>(v, 0, kMaxSigDigits); }
 
+// The stopping rule of both root iterations. The first pass is never tested;
+// from the second on, the new guess is compared with the old one: a zero
+// difference ends the loop at once, and a difference below about
+// 10^(-tolerance/4) lets exactly one more pass run, which squares the error
+// twice over.
+class RootStop {
+public:
+    explicit RootStop(int32_t MaxSig) : tolerance_(int64_t{MaxSig} + 4) {}
+
+    // Called after each pass; true when the loop ends with guessNew. Otherwise
+    // guessOld takes guessNew. diff is scratch space.
+    bool Ends(const TBigFloat& guessNew, TBigFloat& guessOld, TBigFloat& diff) {
+        if (done_) return true;
+        if (pass_++ > 0) {
+            diff.Assign(guessNew);
+            diff.Subtract(guessOld);
+            if (diff.IsZero()) return true;
+            if (-4 * int64_t{diff.exponent} > tolerance_) done_ = true;
+        }
+        guessOld.Assign(guessNew);
+        return false;
+    }
+
+private:
+    int64_t tolerance_;
+    int64_t pass_ = 0;
+    bool done_ = false;
+};
+
 }  // namespace
 
 void TBigFloat::Sqrt() { Sqrt(sigdigits); }
@@ -54,9 +83,8 @@ void TBigFloat::Sqrt(int32_t MaxSig) {
     GuessOld.Assign(1.0L / std::pow(d, 0.5L));
     GuessOld.sigdigits = static_cast<uint16_t>(W);
 
-    const int64_t tolerance = int64_t{MaxSig} + 4;
-    bool done = false;
-    for (int32_t ii = 0;; ++ii) {
+    RootStop stop(MaxSig);
+    do {
         GuessNew.Assign(GuessOld);
         GuessNew.Square(W);
         GuessNew.Mult(*this);
@@ -67,17 +95,7 @@ void TBigFloat::Sqrt(int32_t MaxSig) {
         GuessNew.sigdigits = static_cast<uint16_t>(W);
         GuessNew.Mult(Temp2);
         GuessNew.Mult(GuessOld);
-        if (done) break;
-        if (ii > 0) {
-            Temp1.Assign(GuessNew);
-            Temp1.Subtract(GuessOld);
-            if (Temp1.IsZero()) break;
-            // Two guesses agree to about a quarter of the wanted digits: one
-            // more pass squares the error twice over.
-            if (-4 * int64_t{Temp1.exponent} > tolerance) done = true;
-        }
-        GuessOld.Assign(GuessNew);
-    }
+    } while (!stop.Ends(GuessNew, GuessOld, Temp1));
     Mult(GuessNew);
     exponent = checked::add(exponent, nexp);
     sigdigits = static_cast<uint16_t>(MaxSig);
@@ -123,13 +141,12 @@ void TBigFloat::NRoot(int32_t N, int32_t MaxSig) {
     GuessOld.Assign(std::pow(10.0L, log10r / static_cast<long double>(N)));
     GuessOld.sigdigits = static_cast<uint16_t>(W);
 
-    const int64_t tolerance = int64_t{MaxSig} + 4;
     Temp3.Assign(static_cast<int64_t>(N));
     Temp3.sigdigits = static_cast<uint16_t>(W);
     Temp3.Reciprocal(W);
 
-    bool done = false;
-    for (int32_t ii = 0;; ++ii) {
+    RootStop stop(MaxSig);
+    do {
         GuessNew.Assign(GuessOld);
         GuessNew.IntPower(N - 1, W);
         GuessNew.Reciprocal(W);
@@ -139,15 +156,7 @@ void TBigFloat::NRoot(int32_t N, int32_t MaxSig) {
         Temp2.Mult(GuessOld);
         GuessNew.Add(Temp2);
         GuessNew.Mult(Temp3);
-        if (done) break;
-        if (ii > 0) {
-            Temp1.Assign(GuessNew);
-            Temp1.Subtract(GuessOld);
-            if (Temp1.IsZero()) break;
-            if (-4 * int64_t{Temp1.exponent} > tolerance) done = true;
-        }
-        GuessOld.Assign(GuessNew);
-    }
+    } while (!stop.Ends(GuessNew, GuessOld, Temp1));
     Assign(GuessNew);
     exponent = checked::add(exponent, nexp);
     sigdigits = static_cast<uint16_t>(MaxSig);

@@ -136,7 +136,7 @@ def build_cases(rng):
         cases.append((line, check, message))
 
     # Sums: near and across both window edges, zeros with various exponents.
-    for _ in range(1500):
+    for _ in range(3000):
         a = rand_num(rng, 30)
         b = rand_num(rng, 30)
         r = rng.random()
@@ -197,7 +197,7 @@ def build_cases(rng):
         add(line, check)
 
     # Products with the cap, exact products, rounded products, squares.
-    for _ in range(700):
+    for _ in range(1500):
         sig = rng.choice([1, 5, 16, 30, 100])
         a = rand_num(rng, 3 * sig + 40, sig=sig)
         b = rand_num(rng, 3 * sig + 40)
@@ -262,8 +262,8 @@ def build_cases(rng):
     # inputs the Newton result may differ from the correctly rounded one by one
     # unit in the last place.
     exact_divisors = [(2, 1), (8, 1), (1, 2), (16, 2), (25, 0), (5, 1), (125, 3), (1, -3)]
-    for i in range(500):
-        ms = rng.choice([1, 4, 10, 16, 30, 60, 100, 250] + ([1000] if i % 25 == 0 else []))
+    for i in range(1200):
+        ms = rng.choice([1, 4, 10, 16, 30, 60, 100, 250] + ([1000, 2000] if i % 25 == 0 else []))
         if rng.random() < 0.3:
             bm, be = rng.choice(exact_divisors)
             b = (rng.choice([1, -1]) * bm, be, rng.choice([16, ms]))
@@ -319,7 +319,7 @@ def build_cases(rng):
 
     # Integer powers whose squares stay whole: positive powers exact, negative
     # powers rounded twice (reciprocal at MaxSig + 4, then MaxSig).
-    for _ in range(400):
+    for _ in range(800):
         ms = rng.choice([1, 2, 3, 10, 16, 40, 100, 260])
         base = rand_num(rng, 6, erange=6)
         if rng.random() < 0.3:
@@ -350,8 +350,8 @@ def build_cases(rng):
         add(line, check)
 
     # Roots, checked within their tolerance against a far more precise root.
-    for i in range(160):
-        ms = rng.choice([1, 5, 16, 30, 60, 100] + ([400] if i % 20 == 0 else []))
+    for i in range(320):
+        ms = rng.choice([1, 5, 16, 30, 60, 100] + ([400, 1000] if i % 20 == 0 else []))
         a = rand_num(rng, ms + 20, erange=60)
         a = (abs(a[0]),) + a[1:]
         if i % 2 == 0:

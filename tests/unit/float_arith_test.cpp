@@ -11,37 +11,21 @@
 #include "BigIntegers.h"
 #include "Errors.h"
 #include "Hooks.h"
+#include "float_arith_support.h"
 
 using namespace bignum;
+using namespace farith_test;
+
+// Every test ends with the pool of temporaries back to no objects taken.
+class FloatCompare : public FloatTest {};
+class ConverterProperty : public FloatTest {};
+class FloatDivide : public FloatTest {};
+class FloatProduct : public FloatTest {};
+class FloatReciprocal : public FloatTest {};
+class FloatRound : public FloatTest {};
+class FloatSum : public FloatTest {};
 
 namespace {
-
-// A number given by its mantissa digits (with sign), exponent and precision.
-struct Num {
-    std::string m;
-    int32_t e;
-    int32_t sig = 16;
-};
-
-void Set(TBigFloat& x, const Num& n) {
-    x.decpart.Assign(n.m);
-    x.exponent = n.e;
-    x.SetSigDigits(n.sig);
-}
-
-std::string Mant(const TBigFloat& x) { return x.decpart.ConvertToDecimalString(false); }
-std::string Normal(const TBigFloat& x) { return x.ConvertToString(TView::normal); }
-
-// Records the messages the library shows while it lives.
-class MessageRecorder {
-public:
-    MessageRecorder() : old_(SetMessageHook([this](const std::string& t) { seen.push_back(t); })) {}
-    ~MessageRecorder() { SetMessageHook(old_); }
-    std::vector<std::string> seen;
-
-private:
-    MessageHook old_;
-};
 
 // Whole number 10^k - 1 (k nines) as mantissa text.
 std::string Nines(int k) { return std::string(static_cast<size_t>(k), '9'); }
@@ -59,9 +43,9 @@ struct SumCase {
     std::string wantOperandM;  // the operand's mantissa afterwards (its value never changes)
 };
 
-class SumTest : public ::testing::TestWithParam<SumCase> {};
+class FloatSumTable : public FloatTestWithParam<SumCase> {};
 
-TEST_P(SumTest, ExactSumWithWindowRules) {
+TEST_P(FloatSumTable, ExactSumWithWindowRules) {
     const SumCase& c = GetParam();
     TBigFloat a, b;
     Set(a, c.a);
@@ -81,7 +65,7 @@ TEST_P(SumTest, ExactSumWithWindowRules) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, SumTest,
+    Cases, FloatSumTable,
     ::testing::Values(
         SumCase{"OneAndTenToMinus16Exact", {"1", 1}, {"1", -15}, false, "10000000000000001", 1, "1"},
         SumCase{"TenToMinus17PassedOver", {"1", 1}, {"1", -16}, false, "1", 1, "1"},
@@ -103,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
         SumCase{"WindowEdgeStillAdded", {"1", 1}, {"1", -15, 16}, false, "10000000000000001", 1, "1"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Sum, SubtractingItselfGivesZeroNotTwice) {
+TEST_F(FloatSum, SubtractingItselfGivesZeroNotTwice) {
     const std::vector<Num> values = {{"5", 1}, {"5", 0}, {"12345", 3}, {"-7", 1}, {"1", 3}, {"0", 1}};
     for (const Num& v : values) {
         TBigFloat x, y;
@@ -131,7 +115,7 @@ struct IntSumCase {
     Num want;
 };
 
-TEST(Sum, SixtyFourBitOperandUsesReceiverPrecision) {
+TEST_F(FloatSum, SixtyFourBitOperandUsesReceiverPrecision) {
     const std::vector<IntSumCase> cases = {
         // 10^-20 at precision 1000, plus 1: exact, not swallowed.
         {{"1", -19, 1000}, 1, false, {"100000000000000000001", 1, 1000}},
@@ -158,7 +142,7 @@ TEST(Sum, SixtyFourBitOperandUsesReceiverPrecision) {
     }
 }
 
-TEST(Sum, OperandKeepsItsSignWhenSubtractFails) {
+TEST_F(FloatSum, OperandKeepsItsSignWhenSubtractFails) {
     // Ten digits at an exponent near the bottom of the range: the places after
     // the point no longer fit 32 bits and the sum raises. The operand, negated
     // for the subtraction, must have its own sign again.
@@ -175,7 +159,7 @@ struct AbsAddCase {
     int32_t wantSign;
 };
 
-TEST(Sum, AbsAddKeepsReceiverSignAndEndsAtProperZero) {
+TEST_F(FloatSum, AbsAddKeepsReceiverSignAndEndsAtProperZero) {
     const std::vector<AbsAddCase> cases = {
         {{"-3", 1}, {"4", 1}, {"-7", 1}, -1},
         {{"3", 1}, {"-4", 1}, {"7", 1}, 1},
@@ -208,9 +192,9 @@ struct ProductCase {
     const char* wantText;
 };
 
-class ProductTest : public ::testing::TestWithParam<ProductCase> {};
+class FloatProductTable : public FloatTestWithParam<ProductCase> {};
 
-TEST_P(ProductTest, MantissaExponentAndText) {
+TEST_P(FloatProductTable, MantissaExponentAndText) {
     const ProductCase& c = GetParam();
     TBigFloat a, b;
     Set(a, c.a);
@@ -223,7 +207,7 @@ TEST_P(ProductTest, MantissaExponentAndText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, ProductTest,
+    Cases, FloatProductTable,
     ::testing::Values(ProductCase{"Halves", {"5", 0}, {"5", 0}, "25", 0, "0.25"},
                       ProductCase{"TwoTimesFive", {"2", 1}, {"5", 1}, "10", 2, "10"},
                       ProductCase{"ZeroTimesHundred", {"0", 1}, {"1", 3}, "0", 3, "000"},
@@ -231,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ProductCase{"SmallExponents", {"3", -5}, {"3", -7}, "9", -13, "0.00000000000009"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Product, CapDropsWholeLowLimbsOnlyBeyondTwicePrecisionPlus22) {
+TEST_F(FloatProduct, CapDropsWholeLowLimbsOnlyBeyondTwicePrecisionPlus22) {
     struct Row {
         int da, db;      // digits of the two all-nines factors
         int sig;
@@ -258,7 +242,7 @@ TEST(Product, CapDropsWholeLowLimbsOnlyBeyondTwicePrecisionPlus22) {
     }
 }
 
-TEST(Product, LongProductsMatchTheSchoolbookProduct) {
+TEST_F(FloatProduct, LongProductsMatchTheSchoolbookProduct) {
     // Long mantissas are multiplied by splitting; every digit must agree with
     // the big integers' schoolbook product, also for lopsided operands, long
     // carry chains (all nines) and runs of zero limbs.
@@ -301,7 +285,7 @@ TEST(Product, LongProductsMatchTheSchoolbookProduct) {
     }
 }
 
-TEST(Product, OperandMayBeTheReceiver) {
+TEST_F(FloatProduct, OperandMayBeTheReceiver) {
     std::mt19937 gen(11);
     for (int digits : {7, 100, 2500}) {
         std::string m(static_cast<size_t>(digits), '0');
@@ -325,7 +309,7 @@ TEST(Product, OperandMayBeTheReceiver) {
     }
 }
 
-TEST(Product, RoundedProductHalfAwayFromZero) {
+TEST_F(FloatProduct, RoundedProductHalfAwayFromZero) {
     struct Row {
         Num a, b;
         int maxSig;
@@ -351,7 +335,7 @@ TEST(Product, RoundedProductHalfAwayFromZero) {
     }
 }
 
-TEST(Product, IntegerFactors) {
+TEST_F(FloatProduct, IntegerFactors) {
     TBigFloat a;
     Set(a, {"15", 1});
     a.Mult(TInteger(-4));
@@ -367,7 +351,7 @@ TEST(Product, IntegerFactors) {
     EXPECT_EQ(a.decpart.GetSign(), 0);
 }
 
-TEST(Product, SquareRaisesPrecisionAndCapsAtIt) {
+TEST_F(FloatProduct, SquareRaisesPrecisionAndCapsAtIt) {
     TBigFloat a, exact;
     Set(a, {"15", 1, 5});
     a.Square(10);
@@ -384,7 +368,7 @@ TEST(Product, SquareRaisesPrecisionAndCapsAtIt) {
     EXPECT_EQ(a.sigdigits, 50) << "the setting is never lowered";
 }
 
-TEST(Product, NegativePrecisionIsARangeError) {
+TEST_F(FloatProduct, NegativePrecisionIsARangeError) {
     TBigFloat a, b;
     Set(a, {"15", 1});
     Set(b, {"3", 1});
@@ -398,7 +382,7 @@ TEST(Product, NegativePrecisionIsARangeError) {
 
 // ---- Reciprocal and Divide ----------------------------------------------
 
-TEST(Reciprocal, RoundsToFourMoreDigits) {
+TEST_F(FloatReciprocal, RoundsToFourMoreDigits) {
     struct Row {
         Num a;
         int maxSig;
@@ -422,7 +406,7 @@ TEST(Reciprocal, RoundsToFourMoreDigits) {
     }
 }
 
-TEST(Reciprocal, ExactForPowersOfTenAndShortInverses) {
+TEST_F(FloatReciprocal, ExactForPowersOfTenAndShortInverses) {
     // x times its reciprocal is exactly 1 when 1/x is a short decimal.
     const std::vector<Num> values = {{"1", 1}, {"1", 4}, {"1", -6}, {"-2", 1}, {"8", 1}, {"16", 2}, {"25", -1}};
     TBigFloat one;
@@ -441,19 +425,19 @@ TEST(Reciprocal, ExactForPowersOfTenAndShortInverses) {
     }
 }
 
-TEST(Reciprocal, OfZeroReportsAndKeepsTheNumber) {
+TEST_F(FloatReciprocal, OfZeroReportsAndKeepsTheNumber) {
     MessageRecorder rec;
     TBigFloat a;
     Set(a, {"0", 3, 20});
     a.Reciprocal(10);
-    ASSERT_EQ(rec.seen.size(), 1u);
-    EXPECT_EQ(rec.seen[0], "Can't divide by 0");
+    ASSERT_EQ(rec.messages.size(), 1u);
+    EXPECT_EQ(rec.messages[0], "Can't divide by 0");
     EXPECT_EQ(Mant(a), "0");
     EXPECT_EQ(a.exponent, 3);
     EXPECT_EQ(a.sigdigits, 20);
 }
 
-TEST(Divide, QuotientIsNotRounded) {
+TEST_F(FloatDivide, QuotientIsNotRounded) {
     struct Row {
         Num a, b;
         int maxSig;
@@ -480,7 +464,7 @@ TEST(Divide, QuotientIsNotRounded) {
     }
 }
 
-TEST(Divide, ByZeroReportsAndZeroDividendStays) {
+TEST_F(FloatDivide, ByZeroReportsAndZeroDividendStays) {
     MessageRecorder rec;
     TBigFloat a, zero;
     Set(a, {"123", 2});
@@ -488,7 +472,7 @@ TEST(Divide, ByZeroReportsAndZeroDividendStays) {
     a.Divide(zero, 10);
     a.Divide(TInteger(0), 10);
     a.Divide(int64_t{0}, 10);
-    EXPECT_EQ(rec.seen, std::vector<std::string>(3, "Can't divide by 0"));
+    EXPECT_EQ(rec.messages, std::vector<std::string>(3, "Can't divide by 0"));
     EXPECT_EQ(Mant(a), "123");
     EXPECT_EQ(a.exponent, 2);
 
@@ -499,10 +483,10 @@ TEST(Divide, ByZeroReportsAndZeroDividendStays) {
     EXPECT_EQ(Mant(z), "0");
     EXPECT_EQ(z.exponent, -2);
     EXPECT_EQ(z.sigdigits, 30);
-    EXPECT_EQ(rec.seen.size(), 3u);
+    EXPECT_EQ(rec.messages.size(), 3u);
 }
 
-TEST(Divide, IntegerDivisors) {
+TEST_F(FloatDivide, IntegerDivisors) {
     TBigFloat a;
     Set(a, {"1", 3});
     a.Divide(TInteger(8), 4);
@@ -521,7 +505,7 @@ struct CompareCase {
     int32_t want;
 };
 
-TEST(Compare, OrderOfValues) {
+TEST_F(FloatCompare, OrderOfValues) {
     const std::vector<CompareCase> cases = {
         {{"1", 1}, {"2", 1}, -1},           {{"-1", 1}, {"-2", 1}, 1},
         {{"5", 1}, {"-7", 1}, 1},           {{"0", 0}, {"0", 1}, 0},
@@ -540,7 +524,7 @@ TEST(Compare, OrderOfValues) {
     }
 }
 
-TEST(Compare, IsZeroMaxAndMin) {
+TEST_F(FloatCompare, IsZeroMaxAndMin) {
     TBigFloat a, b, z;
     Set(z, {"0", 7});
     EXPECT_TRUE(z.IsZero());
@@ -562,7 +546,7 @@ TEST(Compare, IsZeroMaxAndMin) {
 
 // ---- Round ----------------------------------------------------------------
 
-TEST(Round, HalfAwayFromZeroAtDecimals) {
+TEST_F(FloatRound, HalfAwayFromZeroAtDecimals) {
     struct Row {
         Num a;
         int32_t x;
@@ -603,7 +587,7 @@ TEST(Round, HalfAwayFromZeroAtDecimals) {
 
 // Horner accumulation of whole numbers, as the converter reads its input: sums
 // and products stay exact while the number fits the precision setting.
-TEST(ConverterProperty, AddAndSubtractAreExactForWholeNumbers) {
+TEST_F(ConverterProperty, AddAndSubtractAreExactForWholeNumbers) {
     const std::string digits = "9876543210987654321098765432109876543210987654321098765432109876543210";
     TBigFloat acc, ten, d;
     acc.SetSigDigits(100);
@@ -626,7 +610,7 @@ TEST(ConverterProperty, AddAndSubtractAreExactForWholeNumbers) {
     EXPECT_TRUE(acc.IsZero());
 }
 
-TEST(ConverterProperty, AddIgnoresOnlyAddendsBelowTheWindow) {
+TEST_F(ConverterProperty, AddIgnoresOnlyAddendsBelowTheWindow) {
     // Receiver 1 at precision p: an addend whose leading digit lies p places
     // below is kept, one more place down it is ignored; a receiver lying below
     // the addend's window takes the addend's value and keeps its own setting.
@@ -652,7 +636,7 @@ TEST(ConverterProperty, AddIgnoresOnlyAddendsBelowTheWindow) {
     }
 }
 
-TEST(ConverterProperty, MultIsExactWithinItsCap) {
+TEST_F(ConverterProperty, MultIsExactWithinItsCap) {
     // Whole numbers of up to 2 * sigdigits + 22 digits are exact products.
     for (int sig : {16, 100, 260}) {
         const int total = 2 * sig + 22;
@@ -673,7 +657,7 @@ TEST(ConverterProperty, MultIsExactWithinItsCap) {
     }
 }
 
-TEST(ConverterProperty, DivideIsExactForTheBases) {
+TEST_F(ConverterProperty, DivideIsExactForTheBases) {
     // x / base * base gives x back exactly; the quotient's integer part and
     // the remainder are those of whole-number division.
     const std::vector<std::string> dividends = {"1", "15", "255", "1000000", "98765432109876543210",
@@ -709,7 +693,7 @@ TEST(ConverterProperty, DivideIsExactForTheBases) {
     }
 }
 
-TEST(ConverterProperty, TruncZeroAndTextOfWholeNumbers) {
+TEST_F(ConverterProperty, TruncZeroAndTextOfWholeNumbers) {
     struct Row {
         Num a;
         const char* want;

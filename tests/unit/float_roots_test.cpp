@@ -11,35 +11,19 @@
 #include "BigIntegers.h"
 #include "Errors.h"
 #include "Hooks.h"
+#include "float_arith_support.h"
 
 using namespace bignum;
+using namespace farith_test;
+
+// Every test ends with the pool of temporaries back to no objects taken.
+class ConverterProperty : public FloatTest {};
+class FloatIntPower : public FloatTest {};
+class FloatNRoot : public FloatTest {};
+class FloatRoots : public FloatTest {};
+class FloatSqrt : public FloatTest {};
 
 namespace {
-
-struct Num {
-    std::string m;
-    int32_t e;
-    int32_t sig = 16;
-};
-
-void Set(TBigFloat& x, const Num& n) {
-    x.decpart.Assign(n.m);
-    x.exponent = n.e;
-    x.SetSigDigits(n.sig);
-}
-
-std::string Mant(const TBigFloat& x) { return x.decpart.ConvertToDecimalString(false); }
-std::string Normal(const TBigFloat& x) { return x.ConvertToString(TView::normal); }
-
-class MessageRecorder {
-public:
-    MessageRecorder() : old_(SetMessageHook([this](const std::string& t) { seen.push_back(t); })) {}
-    ~MessageRecorder() { SetMessageHook(old_); }
-    std::vector<std::string> seen;
-
-private:
-    MessageHook old_;
-};
 
 // |x - y| < |y| * 10^-digits, worked out exactly.
 bool RelativelyClose(const TBigFloat& x, const TBigFloat& y, int digits) {
@@ -66,7 +50,7 @@ void ExactPower(TBigFloat& out, const Num& base, int k) {
 
 // ---- Sqrt ------------------------------------------------------------------
 
-TEST(Sqrt, ReducesByEvenPowersOfTen) {
+TEST_F(FloatSqrt, ReducesByEvenPowersOfTen) {
     // sqrt(10) = 3.16227766016837933199889...
     const std::string sqrt10 = "316227766016837933199";
     struct Row {
@@ -84,7 +68,7 @@ TEST(Sqrt, ReducesByEvenPowersOfTen) {
     }
 }
 
-TEST(Sqrt, SquareOfTheRootIsTheValue) {
+TEST_F(FloatSqrt, SquareOfTheRootIsTheValue) {
     const std::vector<Num> values = {{"2", 1}, {"144", 3}, {"7", -30}, {"123456789", 40}, {"99999", 0}, {"1", 1}};
     for (const Num& v : values) {
         for (int maxSig : {1, 16, 50, 200}) {
@@ -100,7 +84,7 @@ TEST(Sqrt, SquareOfTheRootIsTheValue) {
     }
 }
 
-TEST(Sqrt, OwnPrecisionByDefault) {
+TEST_F(FloatSqrt, OwnPrecisionByDefault) {
     TBigFloat a, b;
     Set(a, {"2", 1, 30});
     Set(b, {"2", 1, 30});
@@ -111,7 +95,7 @@ TEST(Sqrt, OwnPrecisionByDefault) {
     EXPECT_EQ(a.sigdigits, 30);
 }
 
-TEST(Sqrt, ZeroStaysNegativeIsReported) {
+TEST_F(FloatSqrt, ZeroStaysNegativeIsReported) {
     MessageRecorder rec;
     TBigFloat z, n;
     Set(z, {"0", 3, 20});
@@ -119,11 +103,11 @@ TEST(Sqrt, ZeroStaysNegativeIsReported) {
     EXPECT_EQ(Mant(z), "0");
     EXPECT_EQ(z.exponent, 3);
     EXPECT_EQ(z.sigdigits, 20);
-    EXPECT_TRUE(rec.seen.empty());
+    EXPECT_TRUE(rec.messages.empty());
     Set(n, {"-4", 1, 20});
     n.Sqrt(10);
-    ASSERT_EQ(rec.seen.size(), 1u);
-    EXPECT_FALSE(rec.seen[0].empty());
+    ASSERT_EQ(rec.messages.size(), 1u);
+    EXPECT_FALSE(rec.messages[0].empty());
     EXPECT_EQ(Mant(n), "-4");
     EXPECT_EQ(n.exponent, 1);
     EXPECT_EQ(n.sigdigits, 20);
@@ -131,7 +115,7 @@ TEST(Sqrt, ZeroStaysNegativeIsReported) {
 
 // ---- NRoot -------------------------------------------------------------------
 
-TEST(NRoot, PowerOfTheRootIsTheValue) {
+TEST_F(FloatNRoot, PowerOfTheRootIsTheValue) {
     struct Row {
         Num v;
         int n;
@@ -158,7 +142,7 @@ TEST(NRoot, PowerOfTheRootIsTheValue) {
     }
 }
 
-TEST(NRoot, DegenerateArguments) {
+TEST_F(FloatNRoot, DegenerateArguments) {
     MessageRecorder rec;
     struct Row {
         Num v;
@@ -172,18 +156,18 @@ TEST(NRoot, DegenerateArguments) {
         {{"-8", 1}, 3, true},
     };
     for (const Row& r : rows) {
-        rec.seen.clear();
+        rec.messages.clear();
         TBigFloat a;
         Set(a, r.v);
         a.NRoot(r.n, 10);
         EXPECT_EQ(Mant(a), r.v.m);
         EXPECT_EQ(a.exponent, r.v.e);
         EXPECT_EQ(a.sigdigits, r.v.sig);
-        EXPECT_EQ(rec.seen.size(), r.reported ? 1u : 0u) << r.v.m << " root " << r.n;
+        EXPECT_EQ(rec.messages.size(), r.reported ? 1u : 0u) << r.v.m << " root " << r.n;
     }
 }
 
-TEST(Roots, PrecisionOutOfRangeLeavesTheReceiver) {
+TEST_F(FloatRoots, PrecisionOutOfRangeLeavesTheReceiver) {
     // Working precisions are MaxSig + 16, their reciprocals 4 more and the
     // squares of an N-th root's power 8 more: each must be a valid setting.
     TBigFloat a;
@@ -200,7 +184,7 @@ TEST(Roots, PrecisionOutOfRangeLeavesTheReceiver) {
 
 // ---- IntPower --------------------------------------------------------------
 
-TEST(IntPower, RoundsOnceToThePrecision) {
+TEST_F(FloatIntPower, RoundsOnceToThePrecision) {
     struct Row {
         Num base;
         int p, maxSig;
@@ -232,7 +216,7 @@ TEST(IntPower, RoundsOnceToThePrecision) {
     EXPECT_EQ(Normal(third), "0.3333333333");
 }
 
-TEST(IntPower, ZeroBaseGivesZero) {
+TEST_F(FloatIntPower, ZeroBaseGivesZero) {
     for (int p : {1, 3, 8}) {
         TBigFloat a;
         Set(a, {"0", 1});
@@ -243,7 +227,7 @@ TEST(IntPower, ZeroBaseGivesZero) {
     }
 }
 
-TEST(IntPower, PowerZeroIsExactlyOne) {
+TEST_F(FloatIntPower, PowerZeroIsExactlyOne) {
     for (const Num& v : std::vector<Num>{{"0", 1}, {"0", 0}, {"-7", 1}, {"123", -5}, {"1", 1}}) {
         TBigFloat a;
         Set(a, v);
@@ -254,7 +238,7 @@ TEST(IntPower, PowerZeroIsExactlyOne) {
     }
 }
 
-TEST(IntPower, SixteenToThe83And84AtHundredDigits) {
+TEST_F(FloatIntPower, SixteenToThe83And84AtHundredDigits) {
     for (int p : {83, 84}) {
         TBigFloat a, exact;
         Set(a, {"16", 2});
@@ -271,19 +255,19 @@ TEST(IntPower, SixteenToThe83And84AtHundredDigits) {
     }
 }
 
-TEST(IntPower, ZeroToANegativePowerIsReported) {
+TEST_F(FloatIntPower, ZeroToANegativePowerIsReported) {
     MessageRecorder rec;
     TBigFloat a;
     Set(a, {"0", 2, 20});
     a.IntPower(-3, 10);
-    ASSERT_EQ(rec.seen.size(), 1u);
-    EXPECT_EQ(rec.seen[0], "Can't divide by 0");
+    ASSERT_EQ(rec.messages.size(), 1u);
+    EXPECT_EQ(rec.messages[0], "Can't divide by 0");
     EXPECT_EQ(Mant(a), "0");
     EXPECT_EQ(a.exponent, 2);
     EXPECT_EQ(a.sigdigits, 20);
 }
 
-TEST(IntPower, FailuresLeaveTheReceiver) {
+TEST_F(FloatIntPower, FailuresLeaveTheReceiver) {
     TBigFloat a;
     Set(a, {"2", 1, 20});
     EXPECT_THROW(a.IntPower(INT32_MIN, 10), EIntOverflow);
@@ -297,7 +281,7 @@ TEST(IntPower, FailuresLeaveTheReceiver) {
 
 // ---- What the keypad converter relies on ------------------------------------
 
-TEST(ConverterProperty, IntPowerIsExactForWholeResultsWithinPrecision) {
+TEST_F(ConverterProperty, IntPowerIsExactForWholeResultsWithinPrecision) {
     // The base raised at 100 digits to every power of at most 100 digits
     // matches repeated exact products, and cut to its whole part it is written
     // as plain digits.
@@ -317,7 +301,7 @@ TEST(ConverterProperty, IntPowerIsExactForWholeResultsWithinPrecision) {
     }
 }
 
-TEST(ConverterProperty, NegativePowersOfTheBasesAreExactAt260Digits) {
+TEST_F(ConverterProperty, NegativePowersOfTheBasesAreExactAt260Digits) {
     // 2^-i, 8^-i and 16^-i are terminating decimals of at most 260
     // significant digits up to i = 371, 123 and 92: each result times base^i
     // is exactly 1. One step further the result is rounded.
