@@ -15,6 +15,7 @@
 #include "BigFloats.h"
 #include "Checked.h"
 #include "Errors.h"
+#include "FloatSeries.h"
 #include "Hooks.h"
 
 namespace bignum {
@@ -57,12 +58,38 @@ bool HasNormalExtendedImage(TBigFloat& x) {
 
 }  // namespace
 
+void floatseries::DivideByWhole(TBigFloat& x, int64_t k, int32_t MaxSig) {
+    if (k < 1) throw EInternalError("DivideByWhole needs a whole divisor of at least 1");
+    const int32_t digits = checked::in_range<int32_t>(static_cast<int64_t>(MaxSig) + 4, 4, 65535);
+    if (x.IsZero()) return;
+    x.SetSigDigits(MaxSig);
+    // 1/k = 0.d1 d2 ... x 10^e: one digit more than kept, which decides the
+    // rounding exactly as the exact remainder would.
+    int64_t r = 1;
+    int32_t e = 1;
+    while (r < k) {
+        r = checked::mul<int64_t>(r, 10);
+        --e;
+    }
+    std::string d;
+    d.reserve(static_cast<std::size_t>(digits) + 1);
+    for (int32_t i = 0; i <= digits; ++i) {
+        d.push_back(static_cast<char>('0' + r / k));
+        r = (r % k) * 10;
+    }
+    TBigFloat reciprocal(digits);
+    reciprocal.decpart.Assign(d);
+    reciprocal.exponent = e;
+    reciprocal.RoundToPrec(digits);
+    x.Mult(reciprocal);
+}
+
 // ---- Exponential --------------------------------------------------------
 
 void TBigFloat::expRaw(int32_t MaxSig) {
     const int32_t LocalSig = checked::add(MaxSig, 8);
     const int32_t tolerance = checked::neg(LocalSig);
-    TBigFloat RTemp(LocalSig), digit(LocalSig), term(LocalSig);
+    TBigFloat RTemp(LocalSig), term(LocalSig);
     // The terms are worked out at the working precision, whatever setting the
     // argument itself carries.
     term.Assign(*this, LocalSig);
@@ -71,9 +98,8 @@ void TBigFloat::expRaw(int32_t MaxSig) {
     RTemp.SetSigDigits(LocalSig);
 
     for (int64_t k = 2;; ++k) {
-        digit.Assign(k);
         term.Mult(*this);
-        term.Divide(digit, LocalSig);
+        floatseries::DivideByWhole(term, k, LocalSig);
         RTemp.Add(term);
         if (term.IsZero() || term.exponent < tolerance) break;
     }
@@ -161,7 +187,7 @@ void TBigFloat::LogNear1(int32_t MaxSig) {
     const int64_t tolerance = sExp - (static_cast<int64_t>(MaxSig) + 6);
     const int64_t dplaces = static_cast<int64_t>(MaxSig) + 12 - sExp;
 
-    TBigFloat Temp0(MaxSig), Temp1(MaxSig), Temp2(MaxSig), TempYSquared(MaxSig), TempS(MaxSig), Term(MaxSig);
+    TBigFloat Temp0(MaxSig), Temp2(MaxSig), TempYSquared(MaxSig), TempS(MaxSig), Term(MaxSig);
     Temp2.AssignTwo();
     // y := s / (s + 2)
     Temp0.Assign(*this, MaxSig);
@@ -173,7 +199,7 @@ void TBigFloat::LogNear1(int32_t MaxSig) {
     TempYSquared.RoundToPrec(checked::add(MaxSig, 6));
 
     // ln(1 + s) = 2 (y + y^3/3 + y^5/5 + ...)
-    Temp1.Assign(int64_t{3});
+    int64_t k = 3;
     Term.Assign(TempS);
     // The sum's digit window must reach down to the smallest term the loop
     // adds (MaxSig + 6 places below s); with a window of MaxSig places, Add
@@ -186,9 +212,9 @@ void TBigFloat::LogNear1(int32_t MaxSig) {
         const int32_t LocalSig = static_cast<int32_t>(std::max<int64_t>(dplaces + Term.exponent, 20));
         Term.RoundToPrec();
         Temp0.Assign(Term);
-        Temp0.Divide(Temp1, LocalSig);
+        floatseries::DivideByWhole(Temp0, k, LocalSig);
         TempS.Add(Temp0);
-        Temp1.Add(int64_t{2});
+        k += 2;
     }
     Assign(TempS, MaxSig);
     Temp2.AssignTwo();

@@ -8,6 +8,7 @@
 
 #include "BigFloats.h"
 #include "Errors.h"
+#include "FloatSeries.h"
 #include "logexp_support.h"
 
 namespace bignum {
@@ -388,6 +389,34 @@ TEST_F(LogExpTest, PowerWithAWholeExponentMatchesIntPower) {
     Read(want, "1.75");
     want.IntPower(13, 30);
     EXPECT_EQ(Canon(x), Canon(want));
+}
+
+// ---- Series division ----------------------------------------------------------
+
+TEST_F(LogExpTest, SeriesDivisionByAWholeNumberIsExactlyDivide) {
+    // The series divide by 2, 3, 4, ... through a short-division reciprocal;
+    // it must leave the very number Divide leaves: digits, exponent, setting.
+    const char* values[] = {"1", "-0.00731", "2.718281828459045235360287471352662497757247093699959574966967627724",
+                            "-123456789012345678901234567890.5", "9.999999999999999999999999999999999999"};
+    for (const char* v : values) {
+        for (int64_t k : {1, 2, 3, 7, 8, 10, 97, 125, 243, 625, 999, 1001, 65537}) {
+            for (int32_t maxSig : {5, 16, 49, 100, 333, 1008}) {
+                SCOPED_TRACE(std::string(v) + " / " + std::to_string(k) + " at " + std::to_string(maxSig));
+                TBigFloat a, b;
+                Read(a, v, 40);
+                Read(b, v, 40);
+                a.Divide(k, maxSig);
+                floatseries::DivideByWhole(b, k, maxSig);
+                ASSERT_EQ(floattest::Mantissa(b), floattest::Mantissa(a));
+                ASSERT_EQ(b.exponent, a.exponent);
+                ASSERT_EQ(b.sigdigits, a.sigdigits);
+            }
+        }
+    }
+    TBigFloat zero(40);
+    floatseries::DivideByWhole(zero, 3, 20);
+    EXPECT_TRUE(zero.IsZero());
+    EXPECT_EQ(zero.sigdigits, 40);
 }
 
 // ---- Cache growth -----------------------------------------------------------
