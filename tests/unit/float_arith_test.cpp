@@ -524,6 +524,23 @@ TEST_F(FloatCompare, OrderOfValues) {
     }
 }
 
+TEST_F(FloatCompare, LinesUpTheShorterTopLimb) {
+    // 0.5 held as 5 and as 50: equal, and the mantissa whose top limb had
+    // fewer digits now carries the trailing zero; both keep their values.
+    TBigFloat a, b;
+    Set(a, {"5", 0});
+    Set(b, {"50", 0});
+    EXPECT_EQ(a.Compare(b), 0);
+    EXPECT_EQ(Mant(a), "50");
+    EXPECT_EQ(Mant(b), "50");
+    Set(a, {"1234567", 0});  // limbs 234567 and 1: a top limb of one digit
+    Set(b, {"123", 0});
+    EXPECT_EQ(a.Compare(b), 1);
+    EXPECT_EQ(Mant(a), "123456700") << "rescaled to a top limb of three digits";
+    EXPECT_EQ(Mant(b), "123");
+    EXPECT_EQ(a.exponent, 0);
+}
+
 TEST_F(FloatCompare, IsZeroMaxAndMin) {
     TBigFloat a, b, z;
     Set(z, {"0", 7});
