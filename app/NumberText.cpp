@@ -47,21 +47,31 @@ TNumberText Read(const QString& text, T& value) {
     return TNumberText::Ok;
 }
 
+// The shortest digits of the value in one notation ("1.5e-07" style for scientific).
 template <class T>
-QString Write(T value) {
-    if (std::isnan(value)) return QStringLiteral("NAN");
-    if (std::isinf(value)) return value < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
-    char buf[64];
-    const auto end = std::to_chars(buf, buf + sizeof buf, value).ptr;
-    std::string s(buf, end);
+std::string Shortest(T value, std::chars_format format) {
+    char buf[512];  // the longest fixed text of a double has about 330 characters
+    const auto end = std::to_chars(buf, buf + sizeof buf, value, format).ptr;
+    return std::string(buf, end);
+}
+
+// "1.5e-07" -> "1.5E-7", "1e+20" -> "1E20"
+std::string TidyExponent(const std::string& s) {
     const auto e = s.find('e');
-    if (e == std::string::npos) return QString::fromStdString(s);
-    // "1.5e-07" -> "1.5E-7", "1e+20" -> "1E20"
     std::string exponent = s.substr(e + 1);
     const bool negative = exponent[0] == '-';
     if (exponent[0] == '-' || exponent[0] == '+') exponent.erase(0, 1);
     exponent.erase(0, std::min(exponent.find_first_not_of('0'), exponent.size() - 1));
-    return QString::fromStdString(s.substr(0, e) + "E" + (negative ? "-" : "") + exponent);
+    return s.substr(0, e) + "E" + (negative ? "-" : "") + exponent;
+}
+
+template <class T>
+QString Write(T value) {
+    if (std::isnan(value)) return QStringLiteral("NAN");
+    if (std::isinf(value)) return value < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
+    const std::string fixed = Shortest(value, std::chars_format::fixed);
+    const std::string scientific = TidyExponent(Shortest(value, std::chars_format::scientific));
+    return QString::fromStdString(scientific.size() < fixed.size() ? scientific : fixed);
 }
 
 template <class T>

@@ -85,6 +85,8 @@ const QList<QByteArray> kKeyTypes{"QObject*", "quint16&", "QChar&", "Qt::Keyboar
 const QList<QByteArray> kMouseTypes{"QObject*", "Qt::MouseButton", "Qt::KeyboardModifiers", "float", "float"};
 
 QChar KeyCharOf(const QKeyEvent* e) {
+    // With Ctrl, Alt or Meta held a key is a command (Ctrl+V pastes), not typing.
+    if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return QChar(0);
     const QString text = e->text();
     if (text.size() != 1) return QChar(0);
     const QChar c = text[0];

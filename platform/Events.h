@@ -17,7 +17,8 @@
 // component's context menu.
 //
 // Key events: KeyChar is the typed character (0 for keys that bring none, such
-// as Delete, the arrows or Enter; 8 for backspace). A key-down handler that
+// as Delete, the arrows or Enter, and for keys pressed with Ctrl, Alt or Meta;
+// 8 for backspace). A key-down handler that
 // sets KeyChar to 0 suppresses the character, and with it the key. A key-up
 // handler runs after the field has taken the key.
 //

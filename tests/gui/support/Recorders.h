@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Dialogs.h"
+#include "Printers.h"
 #include "Services.h"
 
 namespace testing_support {
