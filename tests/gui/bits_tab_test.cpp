@@ -28,9 +28,6 @@
 
 using namespace testing_support;
 
-// Readable texts in the failure messages.
-void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 namespace {
 
 const QString kWordDescription = QStringLiteral("целое число без знака в диапазоне [0 : 65535] (2 байта)");
