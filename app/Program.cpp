@@ -1,0 +1,57 @@
+#include "Program.h"
+
+#include <QString>
+#include <cstdio>
+#include <exception>
+#include <string>
+
+#include "BigFloats.h"
+#include "BigIntegers.h"
+#include "Dialogs.h"
+#include "Forms.h"
+#include "Hooks.h"
+
+TModules::~TModules() {
+    while (!stops_.empty()) {
+        const auto stop = std::move(stops_.back());
+        stops_.pop_back();
+        try {
+            stop();
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "Quillon: shut-down step failed: %s\n", e.what());
+        }
+    }
+}
+
+void TModules::Start(const std::function<void()>& start, std::function<void()> stop) {
+    start();
+    stops_.push_back(std::move(stop));
+}
+
+void StartModules(TModules& modules) {
+    modules.Start(
+        [] {
+            bignum::SetMessageHook(
+                [](const std::string& text) { platform::ShowMessage(QString::fromStdString(text)); });
+            bignum::SetProcessMessagesHook(&platform::TApplication::ProcessMessages);
+        },
+        [] {
+            bignum::SetMessageHook(nullptr);
+            bignum::SetProcessMessagesHook(nullptr);
+        });
+    modules.Start(&bignum::BigIntegersInit, &bignum::BigIntegersDone);
+    modules.Start(&bignum::BigFloatsInit, &bignum::BigFloatsDone);
+}
+
+int RunMainBlock(const std::function<void(TModules&)>& block) {
+    try {
+        TModules modules;
+        block(modules);
+        return 0;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "Quillon: unhandled exception: %s\n", e.what());
+    } catch (...) {
+        std::fprintf(stderr, "Quillon: unhandled exception\n");
+    }
+    return kUnhandledExceptionStatus;
+}

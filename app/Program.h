@@ -1,0 +1,32 @@
+#pragma once
+// The program's main block: module start-up in dependency order, the window,
+// and shut-down in reverse order.
+#include <functional>
+#include <vector>
+
+// Modules started so far; the destructor runs their shut-down steps in the
+// reverse order of their start-up, also when the main block ends in an exception.
+class TModules {
+public:
+    TModules() = default;
+    TModules(const TModules&) = delete;
+    TModules& operator=(const TModules&) = delete;
+    ~TModules();
+
+    // Runs the start-up step; once it has succeeded, `stop` is due at shut-down.
+    void Start(const std::function<void()>& start, std::function<void()> stop);
+
+private:
+    std::vector<std::function<void()>> stops_;
+};
+
+// Starts the program's modules: the arithmetic library's host hooks (message
+// box and event processing through the platform), then the big integers, then
+// the big floats.
+void StartModules(TModules& modules);
+
+inline constexpr int kUnhandledExceptionStatus = 217;
+
+// Runs the main block with a fresh set of modules. An exception that escapes it
+// is reported on standard error and gives the exit status 217; otherwise 0.
+int RunMainBlock(const std::function<void(TModules&)>& block);
