@@ -58,17 +58,6 @@ int64_t Quotient(TDigits& x, const TDigits& y, int64_t k, BaseT base) {
     return carry;
 }
 
-// x := y mod k for one word 0 < k < b; x gets size(y) limbs, the remainder in
-// the lowest and zeros above it.
-template <class BaseT>
-void Remainder(TDigits& x, const TDigits& y, int64_t k, BaseT base) {
-    const int64_t b = base.value();
-    int64_t carry = 0;
-    for (size_t i = y.size(); i-- > 0;) carry = (carry * b + y[i]) % k;
-    x.assign(y.size(), 0);
-    x[0] = carry;
-}
-
 // floor(v / b), also for negative v.
 template <class BaseT>
 int64_t FloorDiv(int64_t v, BaseT base) {
@@ -262,8 +251,10 @@ void Division(const TDigits& x, const TDigits& y, TDigits& q, TDigits& r, BaseT 
     if (y.size() == 1) {
         const int64_t y1 = y[0];
         if (y1 <= 0 || y1 >= base.value()) throw EInternalError("Division Overflow");
-        Quotient(q, x, y1, base);
-        Remainder(r, x, y1, base);
+        // One pass gives both: the quotient's limbs and the last carry.
+        const int64_t rem = Quotient(q, x, y1, base);
+        r.assign(x.size(), 0);
+        r[0] = rem;
         return;
     }
     LongDivide(x, y, q, r, base);
