@@ -33,6 +33,7 @@ TfmZerbicLinux::TfmZerbicLinux(QWidget* parent) : platform::TForm(parent) {
     SetupTabBytes();
     SetupTabBits();
     SetupTabKeypad();
+    SetupAbout();
 
     loAbout->raise();  // drawn over the tab control when shown
     FixBorder();

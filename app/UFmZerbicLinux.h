@@ -91,6 +91,23 @@ public Q_SLOTS:
     void edBinKeyUp(QObject* Sender, quint16& Key, QChar& KeyChar, Qt::KeyboardModifiers Shift);
     void MenuItem1Click(QObject* Sender);
 
+    // --- Copying results (CopyResults.cpp) ---
+    void laResult1_1Click(QObject* Sender);
+    void laResult3_1Click(QObject* Sender);
+    void laResult1_2Click(QObject* Sender);
+    void laResult2_2Click(QObject* Sender);
+
+    // --- Help menu, about panel and links (HelpAbout.cpp) ---
+    void N2Click(QObject* Sender);
+    void N3Click(QObject* Sender);
+    void sbAboutCloseClick(QObject* Sender);
+    void laMailClick(QObject* Sender);
+    void laSiteClick(QObject* Sender);
+    void laMailMouseDown(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, float X, float Y);
+    void laMailMouseUp(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, float X, float Y);
+    void laSiteMouseDown(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, float X, float Y);
+    void laSiteMouseUp(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, float X, float Y);
+
     // --- Keypad tab (TabKeypad.cpp) ---
     void la_button_0Click(QObject* Sender);
     void la_button_1Click(QObject* Sender);
@@ -126,6 +143,7 @@ private:
     void SetupTabBytes();
     void SetupTabBits();
     void SetupTabKeypad();
+    void SetupAbout();
 };
 
 // The one main window, created by the application object.
