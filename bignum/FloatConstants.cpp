@@ -15,14 +15,15 @@
 namespace bignum {
 namespace {
 
-// The cache objects are made by the module start-up; a number used before it
-// (or after the shut-down) finds them made here, at the starting depth, and
-// grown on demand like any other time.
+// The start-up makes the cache objects with the setting 100 and fills them at
+// once. A number used before the start-up (or after the shut-down) finds them
+// made here with the setting 0, the depth of a cache that holds nothing yet,
+// so that the first request computes them.
 constexpr int32_t kCacheStartSig = 100;
 
-void MakeCache() {
+void MakeCache(int32_t setting = 0) {
     for (auto* c : {&zlog2, &zlog10, &zLog10R, &zPi})
-        if (!*c) *c = std::make_unique<TBigFloat>(kCacheStartSig);
+        if (!*c) *c = std::make_unique<TBigFloat>(setting);
 }
 
 // What the start-up asks the cache to hold.
@@ -36,7 +37,7 @@ std::unique_ptr<TBigFloat> zLog10R;
 std::unique_ptr<TBigFloat> zPi;
 
 void FillConstantCache() {
-    MakeCache();
+    MakeCache(kCacheStartSig);
     // Both go through a scratch number: Log2Const(n) deepens the logarithm
     // constants to n + 4 places, PiConst(n) deepens pi to n + 2 digits, and the
     // cache itself keeps every digit, so that it serves each precision up to

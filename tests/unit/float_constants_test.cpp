@@ -51,6 +51,28 @@ TEST_F(ConstantsTest, ShutDownFreesTheCache) {
     EXPECT_EQ(CacheLevels().log2, 170);
 }
 
+TEST_F(ConstantsTest, NumbersUsedWithoutTheStartUpComputeTheConstantsOnDemand) {
+    // With the module shut down the cache holds nothing; the first requests
+    // compute what they need, and the values match those of a started module.
+    BigFloatsDone();
+    TBigFloat ln2, pi, e;
+    ln2.Log2Const(10);
+    pi.PiConst(10);  // computed afresh: seven digits more than asked
+    Read(e, "1");
+    e.Exp(20);
+    EXPECT_EQ(zlog2->sigdigits, 32);  // deepened by Exp(20) to 20 + 12 places
+    EXPECT_EQ(zPi->sigdigits, 33);
+    BigFloatsInit();
+    TBigFloat ln2Started, piStarted, eStarted;
+    ln2Started.Log2Const(10);
+    piStarted.PiConst(17);
+    Read(eStarted, "1");
+    eStarted.Exp(20);
+    EXPECT_EQ(Canon(ln2), Canon(ln2Started));
+    EXPECT_EQ(Canon(pi), Canon(piStarted));
+    EXPECT_EQ(Canon(e), Canon(eStarted));
+}
+
 TEST_F(ConstantsTest, CachedLogarithmsAgreeWithEachOther) {
     // ln 10 * (1/ln 10) is 1 to the reciprocal's 174 digits.
     TBigFloat product(200);
