@@ -358,7 +358,7 @@ void TBigFloat::Reciprocal(int32_t MaxSig) {
     // y is within 10^-good of 1/t. A step to q places uses t cut to q + 4
     // places or more; its own error (about 10^-2*good) and the cuts stay
     // below 10^-(q + 1).
-    int32_t good = 14;
+    int32_t good = 12;  // the machine estimate is good to about 17 places: a wide margin
     while (good < places) {
         const int32_t q = std::min(2 * good - 4, places);
         tq.Assign(t);
