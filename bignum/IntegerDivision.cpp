@@ -240,8 +240,10 @@ void LongDivide(const TDigits& x, const TDigits& y, TDigits& q, TDigits& r, Base
         q[0] += 1;
     }
     if (r[m] != 0 || !Below(r, y, m)) throw EInternalError("Difference Overflow");
+    // Most quotients need no settling: only limbs that were made up for by
+    // their neighbours lie outside 0 .. b-1.
     const size_t last = q.size() - 1;
-    Settle(q, 0, last, base);
+    if (std::any_of(q.begin(), q.end(), [b](int64_t limb) { return limb < 0 || limb >= b; })) Settle(q, 0, last, base);
     if (q[last] < 0 || q[last] >= b) throw EInternalError("Difference Overflow");
 }
 
