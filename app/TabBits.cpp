@@ -44,10 +44,7 @@ qsizetype BitCount(const QString& text) { return text.size() - text.count(u' ');
 
 void TfmZerbicLinux::SetupTabBits() {
     Ui::TabBits::setupUi(Panel2);
-    for (QLabel* image : {Image3, Image4}) {
-        image->setPixmap(platform::ArrowPicture());
-        image->setAttribute(Qt::WA_TransparentForMouseEvents);  // the button takes the click
-    }
+    for (QLabel* image : {Image3, Image4}) platform::ShowArrowPicture(image);
     laComment2->adjustSize();
     laInputDigit2->adjustSize();
     MenuItem1->setProperty("OnClick", QStringLiteral("MenuItem1Click"));  // bound with the form's events

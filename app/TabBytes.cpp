@@ -20,15 +20,20 @@ struct TByteType {
     const char16_t* description;
     const char16_t* digitChars;  // accepted by edDigit1 besides backspace
     int cap;                     // length of edBytes at which typing stops
+    int bytes;                   // size of the memory image
+    const char16_t* layoutMessage;  // for a byte text of the wrong layout
 };
 
 constexpr char16_t kFloatChars[] = u",-.0123456789Ee";
+constexpr char16_t kFourBytes[] = u"Ошибка ввода. Введите 4 байта в Hex-виде через пробел.";
 
 const TByteType kByteTypes[] = {
-    {u"целое число без знака в диапазоне [0 : 65535] (2 байта)", u"0123456789", 5},
-    {u"целое число со знаком в диапазоне [-2147483648 : 2147483647] (4 байта)", u"-0123456789", 11},
-    {u"число с плавающей запятой со знаком (4 байта)", kFloatChars, 11},
-    {u"число с плавающей запятой со знаком (8 байт)", kFloatChars, 23},
+    {u"целое число без знака в диапазоне [0 : 65535] (2 байта)", u"0123456789", 5, 2,
+     u"Ошибка ввода. Введите 2 байта в Hex-виде через пробел."},
+    {u"целое число со знаком в диапазоне [-2147483648 : 2147483647] (4 байта)", u"-0123456789", 11, 4, kFourBytes},
+    {u"число с плавающей запятой со знаком (4 байта)", kFloatChars, 11, 4, kFourBytes},
+    {u"число с плавающей запятой со знаком (8 байт)", kFloatChars, 23, 8,
+     u"Ошибка ввода. Введите 8 байт в Hex-виде через пробел."},
 };
 
 const TByteType* ByteType(int index) {
@@ -69,10 +74,7 @@ bool ValidMantissa(const QString& str, int limit) {
 
 void TfmZerbicLinux::SetupTabBytes() {
     Ui::TabBytes::setupUi(Panel1);
-    for (QLabel* image : {Image1, Image2}) {
-        image->setPixmap(platform::ArrowPicture());
-        image->setAttribute(Qt::WA_TransparentForMouseEvents);  // the button takes the click
-    }
+    for (QLabel* image : {Image1, Image2}) platform::ShowArrowPicture(image);
     laComment->adjustSize();
     laInputDigit1->adjustSize();
 }
@@ -149,38 +151,19 @@ void TfmZerbicLinux::sbDecBytesClick(QObject*) {
 }
 
 void TfmZerbicLinux::sbBytesDecClick(QObject*) {
-    const QString t = edBytes->text();
+    const int index = cbTypeData1->currentIndex();
+    const TByteType* type = ByteType(index);
+    if (!type) return;
     TArrReal b{};
-    switch (cbTypeData1->currentIndex()) {
-        case 0:
-            if (!ReadByteText(t, 2, b)) {
-                ShowMessage(QStringLiteral("Ошибка ввода. Введите 2 байта в Hex-виде через пробел."));
-                return;
-            }
-            laResult3_1->setText(platform::IntToStr(ByteToWord(b)));
-            break;
-        case 1:
-            if (!ReadByteText(t, 4, b)) {
-                ShowMessage(QStringLiteral("Ошибка ввода. Введите 4 байта в Hex-виде через пробел."));
-                return;
-            }
-            laResult3_1->setText(platform::IntToStr(ByteToInteger(b)));
-            break;
-        case 2:
-            if (!ReadByteText(t, 4, b)) {
-                ShowMessage(QStringLiteral("Ошибка ввода. Введите 4 байта в Hex-виде через пробел."));
-                return;
-            }
-            laResult3_1->setText(SingleToText(ByteToReal(b)));
-            break;
-        case 3:
-            if (!ReadByteText(t, 8, b)) {
-                ShowMessage(QStringLiteral("Ошибка ввода. Введите 8 байт в Hex-виде через пробел."));
-                return;
-            }
-            laResult3_1->setText(DoubleToText(ByteToDouble(b)));
-            break;
-        default: break;
+    if (!ReadByteText(edBytes->text(), type->bytes, b)) {
+        ShowMessage(QString::fromUtf16(type->layoutMessage));
+        return;
+    }
+    switch (index) {
+        case 0: laResult3_1->setText(platform::IntToStr(ByteToWord(b))); break;
+        case 1: laResult3_1->setText(platform::IntToStr(ByteToInteger(b))); break;
+        case 2: laResult3_1->setText(SingleToText(ByteToReal(b))); break;
+        default: laResult3_1->setText(DoubleToText(ByteToDouble(b))); break;
     }
 }
 

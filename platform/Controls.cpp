@@ -57,6 +57,11 @@ QPixmap ArrowPicture() {
     return pixmap;
 }
 
+void ShowArrowPicture(QLabel* image) {
+    image->setPixmap(ArrowPicture());
+    image->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
 QFont FontOfSize(int pixels) {
     QFont font = QApplication::font();
     font.setPixelSize(pixels);

@@ -1,5 +1,6 @@
 #pragma once
 // Controls the form definition uses beyond the stock widgets.
+#include <QLabel>
 #include <QPixmap>
 #include <QTabBar>
 #include <QTabWidget>
@@ -33,6 +34,9 @@ namespace platform {
 // The arrow picture of the conversion buttons: a black triangle pointing
 // right on a transparent ground, 21 x 21.
 QPixmap ArrowPicture();
+// Shows the arrow picture in an image that lies on a button, letting the
+// button take the clicks.
+void ShowArrowPicture(QLabel* image);
 
 // A font of the application's family at the given pixel size.
 QFont FontOfSize(int pixels);
