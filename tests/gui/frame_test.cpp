@@ -47,10 +47,11 @@ TEST(Frame, TabsWithTheirCaptionsAndSizes) {
         const char* page;
         QString caption;
         QSize tab;
+        int fontSize;  // 0: the style's font
     } expected[] = {
-        {"TabItem1", QStringLiteral("Dec <---> Bytes"), {121, 49}},
-        {"TabItem2", QStringLiteral("Dec <---> Bin"), {108, 49}},
-        {"TabItem3", QStringLiteral("\u00B7\u00B7\u00B7 < --- > \u00B7\u00B7\u00B7"), {80, 49}},
+        {"TabItem1", QStringLiteral("Dec <---> Bytes"), {121, 49}, 14},
+        {"TabItem2", QStringLiteral("Dec <---> Bin"), {108, 49}, 14},
+        {"TabItem3", QStringLiteral("\u00B7\u00B7\u00B7 < --- > \u00B7\u00B7\u00B7"), {80, 49}, 0},
     };
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(expected[i].page);
@@ -58,6 +59,7 @@ TEST(Frame, TabsWithTheirCaptionsAndSizes) {
         EXPECT_EQ(tabs->tabText(i), expected[i].caption);
         EXPECT_EQ(tabs->tabBar()->tabRect(i).size(), expected[i].tab);
         EXPECT_TRUE(tabs->tabIcon(i).isNull());
+        EXPECT_EQ(tabs->widget(i)->property("TabFontSize").toInt(), expected[i].fontSize);
     }
     EXPECT_EQ(tabs->currentIndex(), 0);
     EXPECT_EQ(tabs->currentWidget()->size(), QSize(790, 312));
@@ -88,6 +90,17 @@ TEST(Frame, PopupMenuHoldsThePasteItem) {
     ASSERT_EQ(popup->actions().size(), 1);
     EXPECT_EQ(popup->actions()[0]->objectName(), QStringLiteral("MenuItem1"));
     EXPECT_EQ(popup->actions()[0]->text(), QStringLiteral("Вставить двоичный код из буфера"));
+}
+
+TEST(Frame, OnlyTheBitFieldHasThePopupMenu) {
+    TWindow w;
+    const auto edits = w->findChildren<QLineEdit*>();
+    ASSERT_GE(edits.size(), 4);
+    for (QLineEdit* edit : edits) {
+        SCOPED_TRACE(edit->objectName().toStdString());
+        const bool custom = edit->contextMenuPolicy() == Qt::CustomContextMenu;
+        EXPECT_EQ(custom, edit->objectName() == QStringLiteral("edBin"));
+    }
 }
 
 TEST(Frame, AboutLayoutHiddenAndCentred) {
