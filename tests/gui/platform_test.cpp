@@ -6,7 +6,10 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
+#include <QTimer>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
@@ -206,6 +209,49 @@ TEST(Dialogs, CloseCallbackRunsBeforeMessageDialogReturns) {
     ASSERT_EQ(rec.dialogs.boxes.size(), 1u);
     EXPECT_EQ(rec.dialogs.boxes[0].text, QStringLiteral("Вопрос?"));
     EXPECT_EQ(rec.dialogs.boxes[0].defaultButton, platform::TMsgDlgBtn::mbNo);
+}
+
+// The desktop's own boxes: answered from a timer while they run modally.
+void AnswerBox(std::function<void(QMessageBox*)> answer) {
+    QTimer::singleShot(0, [answer] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        answer(box);
+    });
+}
+
+TEST(DesktopDialogs, MessageBoxShowsTheTextWithOk) {
+    const auto saved = platform::SetDialogService(nullptr);  // the real boxes
+    QString shown;
+    AnswerBox([&](QMessageBox* box) {
+        shown = box->text();
+        EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
+        box->button(QMessageBox::Ok)->click();
+    });
+    platform::ShowMessage(QStringLiteral("Введите число!"));
+    platform::SetDialogService(saved);
+    EXPECT_EQ(shown, QStringLiteral("Введите число!"));
+}
+
+TEST(DesktopDialogs, ConfirmationAnswersYesOrTheDefaultNo) {
+    const auto saved = platform::SetDialogService(nullptr);
+    std::vector<int> results;
+    const auto ask = [&] {
+        platform::MessageDialog(QStringLiteral("Вопрос?"), platform::TMsgDlgType::mtConfirmation,
+                                {platform::TMsgDlgBtn::mbYes, platform::TMsgDlgBtn::mbNo}, platform::TMsgDlgBtn::mbNo, 0,
+                                [&](int r) { results.push_back(r); });
+    };
+    AnswerBox([](QMessageBox* box) {
+        EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::No));
+        box->button(QMessageBox::Yes)->click();
+    });
+    ask();
+    AnswerBox([](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); });
+    ask();
+    AnswerBox([](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Return); });  // the default button
+    ask();
+    platform::SetDialogService(saved);
+    EXPECT_EQ(results, (std::vector<int>{platform::mrYes, platform::mrNo, platform::mrNo}));
 }
 
 TEST(Clipboard, NoTextIsNotEmptyText) {
