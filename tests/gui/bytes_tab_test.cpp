@@ -16,6 +16,11 @@ namespace {
 
 enum TType { Word = 0, Integer = 1, Single = 2, Double = 3 };
 
+const char* NameOf(TType t) {
+    static const char* const names[] = {"Word", "Integer", "Single", "Double"};
+    return names[t];
+}
+
 const QString kLow = QStringLiteral(" младший байт <---> старший байт");
 const QString kHigh = QStringLiteral(" старший байт <---> младший байт");
 
@@ -85,6 +90,7 @@ struct TDecCase {
     const char* typed;
     const char* low;   // bytes in front of the low-first caption
     const char* high;  // bytes in front of the high-first caption
+    friend std::ostream& operator<<(std::ostream& os, const TDecCase& c) { return os << NameOf(c.type) << " \"" << c.typed << '"'; }
 };
 
 class DecimalToBytes : public BytesTab, public ::testing::WithParamInterface<TDecCase> {};
@@ -120,6 +126,7 @@ struct TBytesCase {
     TType type;
     const char* typed;
     const char* result;
+    friend std::ostream& operator<<(std::ostream& os, const TBytesCase& c) { return os << NameOf(c.type) << " \"" << c.typed << '"'; }
 };
 
 class BytesToDecimal : public BytesTab, public ::testing::WithParamInterface<TBytesCase> {};
@@ -153,6 +160,7 @@ struct TMessageCase {
     TType type;
     const char* typed;
     const char* message;
+    friend std::ostream& operator<<(std::ostream& os, const TMessageCase& c) { return os << NameOf(c.type) << " \"" << c.typed << '"'; }
 };
 
 class DecimalMessages : public BytesTab, public ::testing::WithParamInterface<TMessageCase> {};
@@ -230,6 +238,7 @@ TEST_F(BytesTab, PastedNegativeWordGetsTheRangeMessage) {
 struct TExceptionCase {
     TType type;
     const char* text;  // typed, or pasted where the filter stops it
+    friend std::ostream& operator<<(std::ostream& os, const TExceptionCase& c) { return os << NameOf(c.type) << " \"" << c.text << '"'; }
 };
 
 class DecimalRejected : public BytesTab, public ::testing::WithParamInterface<TExceptionCase> {};
@@ -270,6 +279,7 @@ TEST_F(BytesTab, NonHexPairEndsInTheExceptionDisplay) {
 struct TFilterCase {
     TType type;
     const char* accepted;  // what remains of kTyped
+    friend std::ostream& operator<<(std::ostream& os, const TFilterCase& c) { return os << NameOf(c.type); }
 };
 
 const QString kTyped = QStringLiteral("a-1,2.3eE5x +/F");
@@ -301,6 +311,7 @@ TEST_F(BytesTab, ByteFieldFilterTakesHexDigitsAndSpaces) {
 struct TCapCase {
     TType type;
     int cap;
+    friend std::ostream& operator<<(std::ostream& os, const TCapCase& c) { return os << NameOf(c.type); }
 };
 
 class ByteFieldCap : public BytesTab, public ::testing::WithParamInterface<TCapCase> {};

@@ -22,7 +22,8 @@ struct TLexemaCase {
     char16_t delimiter;
     const char16_t* expected;
     friend std::ostream& operator<<(std::ostream& os, const TLexemaCase& c) {
-        return os << QString::fromUtf16(c.str).toStdString() << " #" << c.index;
+        return os << QString::fromUtf16(c.str).toStdString() << " #" << c.index << " at "
+                  << QString(QChar(c.delimiter)).toStdString();
     }
 };
 
@@ -53,6 +54,7 @@ struct TRemoveCase {
     const char16_t* s;
     char16_t ch;
     const char16_t* expected;
+    friend std::ostream& operator<<(std::ostream& os, const TRemoveCase& c) { return os << '"' << QString::fromUtf16(c.s).toStdString() << '"'; }
 };
 
 class RemoveCharTable : public ::testing::TestWithParam<TRemoveCase> {};
@@ -138,6 +140,7 @@ struct TLabelCase {
     std::vector<uint8_t> bytes;
     const char* low;
     const char* high;
+    friend std::ostream& operator<<(std::ostream& os, const TLabelCase& c) { return os << c.low; }
 };
 
 class ResultLabelTexts : public ::testing::TestWithParam<TLabelCase> {};
@@ -166,6 +169,7 @@ struct TByteTextCase {
     int n;
     bool layout;                   // the layout is right
     std::vector<uint8_t> bytes;  // when it is
+    friend std::ostream& operator<<(std::ostream& os, const TByteTextCase& c) { return os << '"' << c.text << "\" " << c.n; }
 };
 
 class ByteTextReader : public ::testing::TestWithParam<TByteTextCase> {};
@@ -205,6 +209,7 @@ struct TValidCase {
     const char* str;
     bool single;
     bool dbl;
+    friend std::ostream& operator<<(std::ostream& os, const TValidCase& c) { return os << '"' << c.str << '"'; }
 };
 
 class FloatValidators : public ::testing::TestWithParam<TValidCase> {};
@@ -227,6 +232,7 @@ struct TReadCase {
     const char* text;
     TNumberText single;
     TNumberText dbl;
+    friend std::ostream& operator<<(std::ostream& os, const TReadCase& c) { return os << '"' << c.text << '"'; }
 };
 
 class NumberTextReading : public ::testing::TestWithParam<TReadCase> {};
