@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "Recorders.h"
@@ -38,7 +39,8 @@ TEST_F(HelpAbout, ContentsOpensTheManualOfTheWorkingDirectory) {
     manual.close();
     TWorkingDir here(dir.path());
     w->N2->trigger();
-    EXPECT_EQ(rec.opener.opened, std::vector<QString>{QDir::currentPath() + QStringLiteral("/Manual.pdf")});
+    const QString where = QFileInfo(dir.path()).canonicalFilePath();
+    EXPECT_EQ(rec.opener.opened, std::vector<QString>{where + QStringLiteral("/Manual.pdf")});
     EXPECT_TRUE(rec.dialogs.boxes.empty());
 }
 
@@ -49,7 +51,8 @@ TEST_F(HelpAbout, MissingManualIsReportedWithItsPath) {
     // A directory of that name is no manual either.
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Manual.pdf")));
     w->N2->trigger();
-    const QString message = QStringLiteral("Файл не найден: ") + QDir::currentPath() + QStringLiteral("/Manual.pdf");
+    const QString where = QFileInfo(dir.path()).canonicalFilePath();
+    const QString message = QStringLiteral("Файл не найден: ") + where + QStringLiteral("/Manual.pdf");
     EXPECT_EQ(rec.Messages(), (std::vector<QString>{message, message}));
     EXPECT_TRUE(rec.opener.opened.empty());
 }
