@@ -84,11 +84,12 @@ void Settle(TDigits& w, size_t from, size_t to, BaseT base) {
 // w[0 .. m-1] -= qt * d[0 .. m-1], limb by limb without carries: one product
 // and one subtraction per limb. Limbs and |qt| stay below 2^31, so each
 // product is one 32 x 32 -> 64-bit multiply, which the vector kernels do
-// several at a time.
+// several at a time. The kernels work from the top limb down: the next
+// estimate reads the top limbs, and can start while the rest is done.
 using SubtractKernel = void (*)(int64_t* w, const int64_t* d, size_t m, int64_t qt);
 
 void SubtractPortable(int64_t* w, const int64_t* d, size_t m, int64_t qt) {
-    for (size_t i = 0; i < m; ++i) w[i] -= qt * d[i];
+    for (size_t i = m; i-- > 0;) w[i] -= qt * d[i];
 }
 
 #if defined(__x86_64__)
@@ -96,26 +97,26 @@ void SubtractPortable(int64_t* w, const int64_t* d, size_t m, int64_t qt) {
 // a negative qt.
 void SubtractSse2(int64_t* w, const int64_t* d, size_t m, int64_t qt) {
     const __m128i f = _mm_set1_epi64x(qt < 0 ? -qt : qt);
-    size_t i = 0;
-    for (; i + 2 <= m; i += 2) {
-        __m128i* const wv = reinterpret_cast<__m128i*>(w + i);
-        const __m128i p = _mm_mul_epu32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i)), f);
+    size_t i = m;
+    for (; i >= 2; i -= 2) {
+        __m128i* const wv = reinterpret_cast<__m128i*>(w + i - 2);
+        const __m128i p = _mm_mul_epu32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i - 2)), f);
         _mm_storeu_si128(wv, qt < 0 ? _mm_add_epi64(_mm_loadu_si128(wv), p) : _mm_sub_epi64(_mm_loadu_si128(wv), p));
     }
-    SubtractPortable(w + i, d + i, m - i, qt);
+    SubtractPortable(w, d, i, qt);
 }
 
 #pragma GCC push_options
 #pragma GCC target("avx2")
 void SubtractAvx2(int64_t* w, const int64_t* d, size_t m, int64_t qt) {
     const __m256i f = _mm256_set1_epi64x(qt);
-    size_t i = 0;
-    for (; i + 4 <= m; i += 4) {
-        __m256i* const wv = reinterpret_cast<__m256i*>(w + i);
-        const __m256i dv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i));
+    size_t i = m;
+    for (; i >= 4; i -= 4) {
+        __m256i* const wv = reinterpret_cast<__m256i*>(w + i - 4);
+        const __m256i dv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i - 4));
         _mm256_storeu_si256(wv, _mm256_sub_epi64(_mm256_loadu_si256(wv), _mm256_mul_epi32(dv, f)));
     }
-    SubtractPortable(w + i, d + i, m - i, qt);
+    SubtractPortable(w, d, i, qt);
 }
 #pragma GCC pop_options
 
@@ -123,10 +124,12 @@ void SubtractAvx2(int64_t* w, const int64_t* d, size_t m, int64_t qt) {
 #pragma GCC target("avx512f")
 void SubtractAvx512(int64_t* w, const int64_t* d, size_t m, int64_t qt) {
     const __m512i f = _mm512_set1_epi64(qt);
-    size_t i = 0;
-    for (; i + 8 <= m; i += 8)
-        _mm512_storeu_si512(w + i, _mm512_sub_epi64(_mm512_loadu_si512(w + i), _mm512_mul_epi32(_mm512_loadu_si512(d + i), f)));
-    SubtractPortable(w + i, d + i, m - i, qt);
+    size_t i = m;
+    for (; i >= 8; i -= 8) {
+        int64_t* const wv = w + i - 8;
+        _mm512_storeu_si512(wv, _mm512_sub_epi64(_mm512_loadu_si512(wv), _mm512_mul_epi32(_mm512_loadu_si512(d + i - 8), f)));
+    }
+    SubtractPortable(w, d, i, qt);
 }
 #pragma GCC pop_options
 #endif
@@ -191,7 +194,12 @@ void LongDivide(const TDigits& x, const TDigits& y, TDigits& q, TDigits& r, Base
     const size_t lead = std::min<size_t>(m, 3);
     double divisorTop = 0;
     for (size_t j = 0; j < lead; ++j) divisorTop = divisorTop * static_cast<double>(b) + static_cast<double>(y[m - 1 - j]);
-    const double reciprocal = 1.0 / divisorTop;
+    // The estimate is top3 * topScale + r[T-3] * lowScale (without the second
+    // term when the divisor has two limbs); the offset makes it positive, so
+    // that truncation rounds it down.
+    const double lowScale = lead == 3 ? 1.0 / divisorTop : 0.0;
+    const double topScale = lead == 3 ? static_cast<double>(b) / divisorTop : 1.0 / divisorTop;
+    const double offset = static_cast<double>(4 * b + 8);
 
     const size_t period = static_cast<size_t>(std::clamp<int64_t>(b / 8, 1, 4096));
     size_t unsettled = 0;
@@ -210,13 +218,12 @@ void LongDivide(const TDigits& x, const TDigits& y, TDigits& q, TDigits& r, Base
         Settle(r, low, T, base);
         if (r[T] > 4 * b || r[T] < -4 * b) throw EInternalError("Difference Overflow");
         // The top three limbs are exact in 64 bits (below 5 b^3); a fourth one
-        // comes in through the floating-point sum.
+        // comes in through the floating-point sum. The guard below refuses
+        // an estimate whose offset sum was not positive.
         const int64_t top3 = (r[T] * b + r[T - 1]) * b + r[T - 2];
-        double remainderTop = static_cast<double>(top3);
-        if (lead == 3) remainderTop = remainderTop * static_cast<double>(b) + static_cast<double>(r[T - 3]);
-        const double estimate = remainderTop * reciprocal;
-        int64_t qt = static_cast<int64_t>(estimate);  // toward zero, then down
-        if (static_cast<double>(qt) > estimate) --qt;
+        const double low4 = lead == 3 ? static_cast<double>(r[T - 3]) : 0.0;
+        const double estimate = static_cast<double>(top3) * topScale + (low4 * lowScale + offset);
+        const int64_t qt = static_cast<int64_t>(estimate) - (4 * b + 8);
         // Every step keeps the remainder's value exact, so a final remainder
         // in 0 .. y-1 proves the quotient; that needs qt * y[i] to be exact in
         // the kernels' 32-bit multiplies, which the invariant's range gives.
