@@ -7,8 +7,6 @@
 #include <string>
 
 #include "BigIntegers.h"
-#include "Checked.h"
-#include "Errors.h"
 #include "Hooks.h"
 
 namespace bignum {
