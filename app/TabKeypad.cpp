@@ -9,6 +9,7 @@
 #include <QPainterPath>
 
 #include "Checked.h"
+#include "Controls.h"
 #include "Hooks.h"
 #include "SysUtils.h"
 #include "UFmZerbicLinux.h"
@@ -16,18 +17,8 @@
 #include "Zerbic.h"
 
 namespace keypad {
-namespace {
 
-// A transparent pixmap of `logical` x `logical` device-independent pixels
-// with a painter set up for antialiased drawing in logical coordinates.
-QPixmap BlankPicture(int logical, qreal dpr) {
-    QPixmap pixmap(QSize(logical, logical) * dpr);
-    pixmap.setDevicePixelRatio(dpr);
-    pixmap.fill(Qt::transparent);
-    return pixmap;
-}
-
-}  // namespace
+using platform::BlankPicture;
 
 QPixmap BackspacePicture(qreal dpr) {
     QPixmap pixmap = BlankPicture(kBackspaceSize, dpr);

@@ -43,9 +43,15 @@ void TTabBar::paintEvent(QPaintEvent*) {
 
 namespace platform {
 
-QPixmap ArrowPicture() {
-    QPixmap pixmap(21, 21);
+QPixmap BlankPicture(int logical, qreal dpr) {
+    QPixmap pixmap(QSize(logical, logical) * dpr);
+    pixmap.setDevicePixelRatio(dpr);
     pixmap.fill(Qt::transparent);
+    return pixmap;
+}
+
+QPixmap ArrowPicture(qreal dpr) {
+    QPixmap pixmap = BlankPicture(21, dpr);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath triangle;
@@ -58,7 +64,7 @@ QPixmap ArrowPicture() {
 }
 
 void ShowArrowPicture(QLabel* image) {
-    image->setPixmap(ArrowPicture());
+    image->setPixmap(ArrowPicture(image->devicePixelRatioF()));
     image->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 

@@ -31,9 +31,13 @@ private:
 
 namespace platform {
 
+// A transparent square pixmap of `logical` device-independent pixels drawn at
+// the device pixel ratio dpr, so pictures painted into it in logical
+// coordinates stay crisp on a HiDPI screen.
+QPixmap BlankPicture(int logical, qreal dpr);
 // The arrow picture of the conversion buttons: a black triangle pointing
-// right on a transparent ground, 21 x 21.
-QPixmap ArrowPicture();
+// right on a transparent ground, 21 x 21 logical pixels.
+QPixmap ArrowPicture(qreal dpr = 1.0);
 // Shows the arrow picture in an image that lies on a button, letting the
 // button take the clicks.
 void ShowArrowPicture(QLabel* image);

@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QTabWidget>
 
+#include "Controls.h"
 #include "Recorders.h"
 #include "Window.h"
 
@@ -112,4 +113,22 @@ TEST(Frame, AboutLayoutHiddenAndCentred) {
     EXPECT_LE(std::abs(about->geometry().center().x() - w->centralWidget()->rect().center().x()), 1);
     EXPECT_LE(std::abs(about->geometry().center().y() - w->centralWidget()->rect().center().y()), 1);
     EXPECT_EQ(w.Find<QWidget>("paAbout")->geometry(), QRect(0, 0, 317, 202));
+}
+
+// The arrow of the conversion buttons is painted for the ratio it is shown
+// at: a HiDPI screen gets twice the pixels, with the triangle still solid.
+TEST(Frame, ArrowPictureDrawnAtTheDevicePixelRatio) {
+    for (qreal dpr : {1.0, 2.0}) {
+        const QPixmap arrow = platform::ArrowPicture(dpr);
+        EXPECT_EQ(arrow.size(), QSize(21, 21) * dpr);
+        EXPECT_EQ(arrow.devicePixelRatio(), dpr);
+        const QImage img = arrow.toImage();
+        int ink = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) ink += img.pixelColor(x, y).alpha() >= 200 ? 1 : 0;
+        // The triangle covers about 90 logical pixels; scaled up, its area grows with dpr^2.
+        EXPECT_GT(ink, 70 * dpr * dpr);
+        EXPECT_LT(ink, 110 * dpr * dpr);
+        EXPECT_EQ(img.pixelColor(0, 0).alpha(), 0);
+    }
 }
