@@ -92,10 +92,20 @@ void SubtractPortable(int64_t* w, const int64_t* d, size_t m, int64_t qt) {
     for (size_t i = m; i-- > 0;) w[i] -= qt * d[i];
 }
 
+// The vector kernels first do the top limbs one by one: the next estimate
+// loads them one by one, and a load is only forwarded quickly from a store
+// of its own width. Returns how many limbs are left below.
+size_t SubtractTop(int64_t* w, const int64_t* d, size_t m, int64_t qt) {
+    const size_t top = std::min<size_t>(m, 4);
+    SubtractPortable(w + (m - top), d + (m - top), top, qt);
+    return m - top;
+}
+
 #if defined(__x86_64__)
 // SSE2 has only the unsigned multiply: subtract |qt| * d, or add it back for
 // a negative qt.
-void SubtractSse2(int64_t* w, const int64_t* d, size_t m, int64_t qt) {
+void SubtractSse2(int64_t* w, const int64_t* d, size_t limbs, int64_t qt) {
+    const size_t m = SubtractTop(w, d, limbs, qt);
     const __m128i f = _mm_set1_epi64x(qt < 0 ? -qt : qt);
     size_t i = m;
     for (; i >= 2; i -= 2) {
@@ -108,7 +118,8 @@ void SubtractSse2(int64_t* w, const int64_t* d, size_t m, int64_t qt) {
 
 #pragma GCC push_options
 #pragma GCC target("avx2")
-void SubtractAvx2(int64_t* w, const int64_t* d, size_t m, int64_t qt) {
+void SubtractAvx2(int64_t* w, const int64_t* d, size_t limbs, int64_t qt) {
+    const size_t m = SubtractTop(w, d, limbs, qt);
     const __m256i f = _mm256_set1_epi64x(qt);
     size_t i = m;
     for (; i >= 4; i -= 4) {
@@ -122,7 +133,8 @@ void SubtractAvx2(int64_t* w, const int64_t* d, size_t m, int64_t qt) {
 
 #pragma GCC push_options
 #pragma GCC target("avx512f")
-void SubtractAvx512(int64_t* w, const int64_t* d, size_t m, int64_t qt) {
+void SubtractAvx512(int64_t* w, const int64_t* d, size_t limbs, int64_t qt) {
+    const size_t m = SubtractTop(w, d, limbs, qt);
     const __m512i f = _mm512_set1_epi64(qt);
     size_t i = m;
     for (; i >= 8; i -= 8) {
