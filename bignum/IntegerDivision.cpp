@@ -10,7 +10,6 @@
 // wrong value.
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 
 #if defined(__x86_64__)
 // GCC 12's own AVX-512 multiply trips -Wmaybe-uninitialized on the undefined
@@ -281,12 +280,14 @@ void Division(const TDigits& x, const TDigits& y, TDigits& q, TDigits& r, BaseT 
     LongDivide(x, y, q, r, base);
 }
 
-// The magnitude of a machine-integer divisor; -2^63 has none and raises the
-// integer-overflow error before anything changes.
-int64_t DivisorMagnitude(int64_t d) {
-    if (d == std::numeric_limits<int64_t>::min()) throw EIntOverflow();
-    return d < 0 ? -d : d;
+// The magnitude of a machine-integer divisor, unsigned so that -2^63 has one
+// too (2^63 does not fit int64_t).
+uint64_t DivisorMagnitude(int64_t d) {
+    return d < 0 ? uint64_t{0} - static_cast<uint64_t>(d) : static_cast<uint64_t>(d);
 }
+
+// Whether a machine-integer divisor fits one limb, for the single-word paths.
+bool OneLimbDivisor(int64_t d, int64_t base) { return DivisorMagnitude(d) < static_cast<uint64_t>(base); }
 
 }  // namespace
 
@@ -399,7 +400,7 @@ void TInteger::Divide(const TInteger& I2) {
 
 void TInteger::Divide(int64_t I2) {
     if (I2 == 0) return;
-    if (DivisorMagnitude(I2) < Base) {
+    if (OneLimbDivisor(I2, Base)) {
         int64_t r = 0;
         divmodsmall(I2, r);
         return;
@@ -421,13 +422,11 @@ void TInteger::Modulo(const TInteger& I2) {
 }
 
 void TInteger::Modulo(int64_t N) {
-    DivisorMagnitude(N);
     ScopedScratchPad divisor(N);
     Modulo(*divisor);
 }
 
 void TInteger::divmodsmall(int64_t d, int64_t& rem) {
-    const int64_t magnitude = DivisorMagnitude(d);
     if (d == 0 || d == 1) {
         rem = 0;
         return;
@@ -438,7 +437,8 @@ void TInteger::divmodsmall(int64_t d, int64_t& rem) {
         divide2();
         return;
     }
-    if (magnitude >= Base) {
+    if (!OneLimbDivisor(d, Base)) {
+        // Also -2^63, whose magnitude only a TInteger holds.
         ScopedScratchPad divisor(d);
         ScopedScratchPad remainder(rem);
         DivideRem(*divisor, *remainder);
@@ -447,6 +447,7 @@ void TInteger::divmodsmall(int64_t d, int64_t& rem) {
     }
     // One pass from the top limb down: each limb's remainder moves into the
     // limb below, where it stays below d * Base.
+    const int64_t magnitude = static_cast<int64_t>(DivisorMagnitude(d));
     const int32_t dsign = d < 0 ? -1 : 1;
     for (size_t i = fDigits.size() - 1; i > 0; --i) {
         const int64_t N = fDigits[i] / magnitude;

@@ -70,6 +70,11 @@ std::string DivRem(const std::string& form, const std::string& alias, const TInt
     return Answer({&q, &r, &d});
 }
 
+// Opens the single-word division to the driver.
+struct WordDivision : TInteger {
+    using TInteger::divmodsmall;
+};
+
 std::string Run(const std::string& op, std::istringstream& in) {
     std::vector<std::string> args;
     for (std::string word; in >> word;) args.push_back(word);
@@ -102,14 +107,16 @@ std::string Run(const std::string& op, std::istringstream& in) {
         a.Divide(Read(arg(1)));
     } else if (op == "mod") {
         a.Modulo(Read(arg(1)));
-    } else if (op == "divi" || op == "modi") {
-        // A refused divisor must leave the receiver as it was.
-        const int64_t n = std::stoll(arg(1));
-        try {
-            if (op == "divi") a.Divide(n); else a.Modulo(n);
-        } catch (const EIntOverflow&) {
-            return "overflow " + Answer({&a});
-        }
+    } else if (op == "divi") {
+        a.Divide(std::stoll(arg(1)));
+    } else if (op == "modi") {
+        a.Modulo(std::stoll(arg(1)));
+    } else if (op == "dms") {
+        WordDivision w;
+        w.Assign(a);
+        int64_t rem = 77;
+        w.divmodsmall(std::stoll(arg(1)), rem);
+        return std::to_string(rem) + " " + Answer({&w});
     } else if (op == "hex") {
         try {
             return a.ConvertToHexString() + " " + Answer({&a});

@@ -184,6 +184,12 @@ MACHINE_DIVISORS = [0, 1, -1, 2, -2, 3, -3, 16, 999999, -999999, 1000000, -10000
 
 # ---- Cases -----------------------------------------------------------------
 
+def machine_division_cases(x, y):
+    """Divide, Modulo and divmodsmall with the machine-integer divisor y."""
+    q, r = trunc_divmod(x, y)
+    return [(f"divi {x} {y}", f"{q} ok"), (f"modi {x} {y}", f"{r} ok"), (f"dms {x} {y}", f"{r} {q} ok")]
+
+
 def division_cases(rng, base, count):
     out = []
     for i in range(count):
@@ -213,12 +219,14 @@ def division_cases(rng, base, count):
             out.append((f"mod {x} {y}", f"{trunc_divmod(x, y)[1]} ok"))
     for y in MACHINE_DIVISORS + [rng.randint(INT64_MIN, INT64_MAX) >> rng.randrange(64) for _ in range(20)]:
         x = rng.choice([1, -1]) * random_magnitude(rng, rng.randint(1, 8), base)
-        if y == INT64_MIN:
-            out.append((f"divi {x} {y}", f"overflow {x} ok"))
-            out.append((f"modi {x} {y}", f"overflow {x} ok"))
-        else:
-            out.append((f"divi {x} {y}", f"{trunc_divmod(x, y)[0]} ok"))
-            out.append((f"modi {x} {y}", f"{trunc_divmod(x, y)[1]} ok"))
+        out += machine_division_cases(x, y)
+    # -2^63 against dividends at and around its multiples, and ones that fit a
+    # machine integer or a single limb.
+    for k in [0, 1, 2, 3, rng.randrange(1, 10**12), rng.randrange(1, 10**40)]:
+        for delta in [-1, 0, 1, rng.randrange(1, 2**63)]:
+            out += machine_division_cases(rng.choice([1, -1]) * k * INT64_MIN + delta, INT64_MIN)
+    for x in [INT64_MIN, INT64_MAX, rng.randint(INT64_MIN, INT64_MAX), rng.randrange(base)]:
+        out += machine_division_cases(x, INT64_MIN)
     # Zero divisors in every form: the quotient keeps the dividend, the remainder is 0.
     for form in ["trunc", "plain", "floor", "eucl"]:
         x = -random_magnitude(rng, 3, base)

@@ -193,18 +193,36 @@ TEST_F(Division, MachineDivisorsAtOrAboveTheBaseMatchTheBigForm) {
     }
 }
 
-TEST_F(Division, MostNegativeMachineDivisorOverflowsAndLeavesTheReceiver) {
+// -2^63 is a machine integer like any other: its magnitude fits no limb, so
+// every machine-divisor form goes through the big division.
+TEST_F(Division, MostNegativeMachineDivisorGivesTruncatedQuotientAndRemainder) {
     const int64_t most = std::numeric_limits<int64_t>::min();
-    TInteger a(12345), b(12345);
-    WordProbe c(12345);
-    int64_t rem = 7;
-    EXPECT_THROW(a.Divide(most), EIntOverflow);
-    EXPECT_THROW(b.Modulo(most), EIntOverflow);
-    EXPECT_THROW(c.divmodsmall(most, rem), EIntOverflow);
-    EXPECT_EQ(Dec(a), "12345");
-    EXPECT_EQ(Dec(b), "12345");
-    EXPECT_EQ(Dec(c), "12345");
-    EXPECT_EQ(rem, 7);
+    const struct {
+        const char* x;
+        const char* q;
+        int64_t rem;
+    } cases[] = {{"-9223372036854775808", "1", 0},
+                 {"9223372036854775808", "-1", 0},
+                 {"-18446744073709551616", "2", 0},
+                 {"9223372036854775807", "0", std::numeric_limits<int64_t>::max()},
+                 {"-9223372036854775809", "1", -1},
+                 {"1000000000000000000000000000000", "-108420217248", 5076944270305263616},
+                 {"-999999999999999999999999999999", "108420217248", -5076944270305263615},
+                 {"0", "0", 0},
+                 {"-12345", "0", -12345}};
+    for (const auto& c : cases) {
+        TInteger quotient = Probe(c.x), remainder = Probe(c.x);
+        WordProbe word(c.x);
+        int64_t rem = 7;
+        quotient.Divide(most);
+        remainder.Modulo(most);
+        word.divmodsmall(most, rem);
+        EXPECT_EQ(Dec(quotient), c.q) << c.x;
+        EXPECT_EQ(Dec(remainder), std::to_string(c.rem)) << c.x;
+        EXPECT_EQ(Dec(word), c.q) << c.x;
+        EXPECT_EQ(rem, c.rem) << c.x;
+        EXPECT_EQ(ScratchPadsTaken(), 0u) << c.x;
+    }
 }
 
 TEST_F(Division, SingleWordRoutines) {
