@@ -11,19 +11,10 @@
 #include <algorithm>
 #include <cstdint>
 
-#if defined(__x86_64__)
-// GCC 12's own AVX-512 multiply trips -Wmaybe-uninitialized on the undefined
-// operand it passes on; the warning points into the header.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wuninitialized"
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#include <immintrin.h>
-#pragma GCC diagnostic pop
-#endif
-
 #include "BigIntegers.h"
 #include "Errors.h"
 #include "IntegerDivisionDetail.h"
+#include "Simd.h"
 
 namespace bignum {
 namespace {

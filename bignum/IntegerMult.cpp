@@ -8,20 +8,11 @@
 #include <cstddef>
 #include <cstdint>
 
-#if defined(__x86_64__)
-// GCC 12's own _mm512_mul_epu32 trips -Wmaybe-uninitialized on the undefined
-// operand it passes on; the warning points into the header.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wuninitialized"
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#include <immintrin.h>
-#pragma GCC diagnostic pop
-#endif
-
 #include "BigIntegers.h"
 #include "Checked.h"
 #include "Hooks.h"
 #include "IntegerMultDetail.h"
+#include "Simd.h"
 
 namespace bignum {
 namespace {
