@@ -20,27 +20,14 @@
 #include "Errors.h"
 #include "Hooks.h"
 #include "IntegerDivisionDetail.h"
+#include "oracle_support.h"
 
 using namespace bignum;
+using oracle::NormalForm;
+using oracle::Read;
+using oracle::Text;
 
 namespace {
-
-TInteger Read(const std::string& text) {
-    TInteger v;
-    v.Assign(text);
-    return v;
-}
-
-std::string Text(const TInteger& v) { return v.ConvertToDecimalString(false); }
-
-bool NormalForm(const TInteger& v) {
-    const TDigits& d = v.Digits();
-    if (d.empty() || (d.size() > 1 && d.back() == 0)) return false;
-    for (const int64_t limb : d)
-        if (limb < 0 || limb >= v.GetBase()) return false;
-    const bool zero = d.size() == 1 && d[0] == 0;
-    return zero == (v.GetSign() == 0);
-}
 
 // "<values...> ok" when every value is in normal form, else "... bad-form".
 std::string Answer(std::initializer_list<const TInteger*> values) {
@@ -161,42 +148,17 @@ int main() {
     BigIntegersInit();
     SetBaseVal(1000000);
     RandSeed(20261212);  // the primality test draws its bases: keep runs repeatable
-    std::string line;
-    while (std::getline(std::cin, line)) {
-        std::istringstream in(line);
-        std::string op;
-        in >> op;
-        if (op == "kernel") {
-            using detail::ProductKernel;
-            std::string name;
-            in >> name;
-            const ProductKernel kernel = name == "avx512" ? ProductKernel::Avx512
-                                         : name == "avx2" ? ProductKernel::Avx2
-                                         : name == "sse2" ? ProductKernel::Sse2
-                                                          : ProductKernel::Portable;
-            std::cout << "kernel " << name << (detail::UseDivisionKernel(kernel) ? "" : " unsupported") << '\n';
-            continue;
-        }
-        if (op == "base") {
-            int32_t base = 0;
-            in >> base;
-            SetBaseVal(base);
-            std::cout << "base " << BaseVal() << '\n';
-            continue;
-        }
-        std::string answer;
+    // Overflow and range errors are expected answers here, not failures.
+    auto run = [](const std::string& op, std::istringstream& in) -> std::string {
         try {
-            answer = Run(op, in);
+            return Run(op, in);
         } catch (const EIntOverflow&) {
-            answer = "overflow";
+            return "overflow";
         } catch (const ERangeError&) {
-            answer = "range";
-        } catch (const std::exception& e) {
-            answer = std::string("exception ") + e.what();
+            return "range";
         }
-        if (ScratchPadsTaken() != 0) answer += " POOL-NOT-EMPTY";
-        std::cout << answer << '\n';
-    }
+    };
+    oracle::RunCases(run, detail::UseDivisionKernel);
     BigIntegersDone();
     return 0;
 }

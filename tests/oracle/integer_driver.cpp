@@ -17,30 +17,14 @@
 
 #include "BigIntegers.h"
 #include "IntegerMultDetail.h"
+#include "oracle_support.h"
 
 using namespace bignum;
+using oracle::FormFault;
+using oracle::Read;
+using oracle::Text;
 
 namespace {
-
-TInteger Read(const std::string& text) {
-    TInteger v;
-    v.Assign(text);
-    return v;
-}
-
-std::string Text(const TInteger& v) { return v.ConvertToDecimalString(false); }
-
-// "ok" when v is in normal form with every limb in range, else what is wrong.
-std::string FormFault(const TInteger& v) {
-    const TDigits& d = v.Digits();
-    if (d.empty()) return "no limbs";
-    if (d.size() > 1 && d.back() == 0) return "zero top limb";
-    for (const int64_t limb : d)
-        if (limb < 0 || limb >= v.GetBase()) return "limb out of range";
-    const bool zero = d.size() == 1 && d[0] == 0;
-    if (zero != (v.GetSign() == 0)) return "sign does not match magnitude";
-    return "ok";
-}
 
 std::string Run(const std::string& op, std::istringstream& in) {
     if (op == "text") {
@@ -93,38 +77,7 @@ int main() {
     std::ios::sync_with_stdio(false);
     BigIntegersInit();
     SetBaseVal(1000000);
-    std::string line;
-    while (std::getline(std::cin, line)) {
-        std::istringstream in(line);
-        std::string op;
-        in >> op;
-        if (op == "kernel") {
-            using detail::ProductKernel;
-            std::string name;
-            in >> name;
-            const ProductKernel kernel = name == "avx512" ? ProductKernel::Avx512
-                                         : name == "avx2" ? ProductKernel::Avx2
-                                         : name == "sse2" ? ProductKernel::Sse2
-                                                          : ProductKernel::Portable;
-            std::cout << "kernel " << name << (detail::UseProductKernel(kernel) ? "" : " unsupported") << '\n';
-            continue;
-        }
-        if (op == "base") {
-            int32_t base = 0;
-            in >> base;
-            SetBaseVal(base);
-            std::cout << "base " << BaseVal() << '\n';
-            continue;
-        }
-        std::string answer;
-        try {
-            answer = Run(op, in);
-        } catch (const std::exception& e) {
-            answer = std::string("exception ") + e.what();
-        }
-        if (ScratchPadsTaken() != 0) answer += " POOL-NOT-EMPTY";
-        std::cout << answer << '\n';
-    }
+    oracle::RunCases(Run, detail::UseProductKernel);
     BigIntegersDone();
     return 0;
 }
