@@ -19,9 +19,10 @@ import math
 import os
 import random
 import struct
-import subprocess
 import sys
 from fractions import Fraction
+
+import oracle_common
 
 SEED = int(os.environ.get("NUMBERTEXT_ORACLE_SEED", "20261212"))
 CASES = int(os.environ.get("NUMBERTEXT_ORACLE_CASES", "20000"))
@@ -210,8 +211,9 @@ def main():
     for b in edges:
         requests.append("ws %x" % b)
         checks.append(("w", "s", b))
-    out = subprocess.run([sys.argv[1]], input="\n".join(requests) + "\n", capture_output=True, text=True, check=True)
-    answers = out.stdout.split("\n")
+    answers = oracle_common.ask(sys.argv[1], requests)
+    if answers is None:
+        return 1
     failures = 0
     for (op, kind, arg), got in zip(checks, answers):
         if op == "r":

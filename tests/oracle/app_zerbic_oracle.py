@@ -14,9 +14,10 @@ ZERBIC_ORACLE_CASES to change the number of random cases.
 """
 import os
 import random
-import subprocess
 import sys
 from fractions import Fraction
+
+import oracle_common
 
 DIGITS = "0123456789ABCDEF"
 BASES = (2, 8, 10, 16)
@@ -138,22 +139,18 @@ def main():
     print(f"seed {seed} (ZERBIC_ORACLE_SEED), {count} random cases (ZERBIC_ORACLE_CASES)")
     rng = random.Random(seed)
     cases = fixed_cases() + [random_case(rng) for _ in range(count)]
-    feed = "".join(f"{s}\t{t}\t{p}\t{n}\n" for s, t, p, n in cases)
-    run = subprocess.run([driver], input=feed, capture_output=True, text=True)
-    if run.returncode != 0:
-        print(run.stderr)
-        print(f"driver exited with {run.returncode}")
+    answers = oracle_common.ask(driver, [f"{s}\t{t}\t{p}\t{n}" for s, t, p, n in cases])
+    if answers is None:
         return 1
-    answers = run.stdout.split("\n")
-    failures = 0
-    for i, (src, trg, precision, number) in enumerate(cases):
-        got = answers[i] if i < len(answers) else "<missing>"
+
+    def check(case, got):
+        src, trg, precision, number = case
         want = expected(src, trg, precision, number)
-        if got != want:
-            failures += 1
-            if failures <= 10:
-                print(f"MISMATCH {src}->{trg} precision {precision}: {number!r}\n"
-                      f"   got  {got!r}\n   want {want!r}")
+        if got == want:
+            return None
+        return f"MISMATCH {src}->{trg} precision {precision}: {number!r}\n   got  {got!r}\n   want {want!r}"
+
+    failures = oracle_common.compare(cases, answers, check, shown=10)
     print(f"{len(cases) - failures} passed, {failures} failed")
     return 1 if failures else 0
 

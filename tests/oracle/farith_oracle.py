@@ -9,9 +9,10 @@ expected answers. Exits non-zero and lists the failing cases on any mismatch.
 """
 import os
 import random
-import subprocess
 import sys
 from decimal import Decimal, Context, ROUND_HALF_UP, localcontext
+
+import oracle_common
 
 EXACT = Context(prec=200000, Emax=10**9, Emin=-10**9)
 if hasattr(sys, "set_int_max_str_digits"):
@@ -424,26 +425,23 @@ def main():
     print("seed", seed)
     rng = random.Random(seed)
     cases = build_cases(rng)
-    feed = "".join(case[0] + "\n" for case in cases)
-    out = subprocess.run([driver], input=feed, capture_output=True, text=True, check=True).stdout
-    answers = out.splitlines()
-    if len(answers) != len(cases):
-        print("driver gave %d answers for %d cases" % (len(answers), len(cases)))
+    answers = oracle_common.ask(driver, [case[0] for case in cases])
+    if answers is None:
         return 1
-    failures = 0
-    for (line, check, message), answer in zip(cases, answers):
+
+    def check(case, answer):
+        line, check_rest, message = case
         kind, _, rest = answer.partition(" ")
         if kind != ("msg" if message else "ok"):
             problem = "unexpected answer"
         else:
             try:
-                problem = check(rest)
+                problem = check_rest(rest)
             except Exception as exc:  # a malformed answer is a failure too
                 problem = "unreadable answer (%s)" % exc
-        if problem:
-            failures += 1
-            if failures <= 40:
-                print("FAIL %s\n  -> %s (%s)" % (line, answer, problem))
+        return "FAIL %s\n  -> %s (%s)" % (line, answer, problem) if problem else None
+
+    failures = oracle_common.compare(cases, answers, check, shown=40)
     print("%d cases, %d failures" % (len(cases), failures))
     return 1 if failures else 0
 

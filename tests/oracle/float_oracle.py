@@ -23,11 +23,12 @@ on any mismatch.
 import os
 import random
 from fractions import Fraction
-import subprocess
 import sys
 from decimal import (
     Decimal, Context, ROUND_HALF_UP, ROUND_HALF_EVEN, ROUND_DOWN, ROUND_FLOOR, ROUND_CEILING, MAX_EMAX, MIN_EMIN, MAX_PREC,
 )
+
+import oracle_common
 
 INT64_MIN = -(2**63)
 INT64_MAX = 2**63 - 1
@@ -287,11 +288,12 @@ def main():
         for bad, message in BAD_TEXTS:
             cases.append(('parse ' + bad.format(sep=sep), 'bad', message))
 
-    feed = ''.join(line + '\n' for line, _, _ in cases)
-    result = subprocess.run([sys.argv[1]], input=feed, capture_output=True, text=True, check=True)
-    answers = result.stdout.split('\n')
-    failures = 0
-    for (line, checker, extra), answer in zip(cases, answers):
+    answers = oracle_common.ask(sys.argv[1], [line for line, _, _ in cases])
+    if answers is None:
+        return 1
+
+    def check(case, answer):
+        line, checker, extra = case
         if 'pool-not-empty' in answer or answer.startswith('bad-') or answer.startswith('changed'):
             problem = answer
         elif checker is None:
@@ -313,13 +315,9 @@ def main():
             problem = check_parse(line.split(), answer, extra)
         else:
             problem = checker(line.split(), answer)
-        if problem:
-            failures += 1
-            if failures <= 40:
-                print('FAIL: %s -> %r: %s' % (line, answer, problem))
-    if len(answers) < len(cases):
-        print('driver answered %d of %d cases' % (len(answers), len(cases)))
-        failures += 1
+        return 'FAIL: %s -> %r: %s' % (line, answer, problem) if problem else None
+
+    failures = oracle_common.compare(cases, answers, check, shown=40)
     print('%d cases, %d failures' % (len(cases), failures))
     return 1 if failures else 0
 

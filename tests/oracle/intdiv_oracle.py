@@ -18,8 +18,9 @@ any mismatch.
 import math
 import os
 import random
-import subprocess
 import sys
+
+import oracle_common
 
 sys.set_int_max_str_digits(0)
 
@@ -365,12 +366,9 @@ def run(driver, base, todo, kernel=None):
     for case in todo:
         lines_in.append(f"{case[0]} {case[1]} {case[2]}" if case[0] in ("nroot", "sqrt") else case[0])
     header = [f"base {base}"] + ([f"kernel {kernel}"] if kernel else [])
-    stdin = "".join(line + "\n" for line in header + lines_in)
-    proc = subprocess.run([driver], input=stdin.encode(), capture_output=True, timeout=900)
-    if proc.returncode != 0:
-        print(f"driver exited with {proc.returncode}: {proc.stderr.decode(errors='replace')[:2000]}")
+    lines = oracle_common.ask(driver, header + lines_in, timeout=900)
+    if lines is None:
         return 1
-    lines = proc.stdout.decode().split("\n")
     if lines[0] != f"base {base}":
         print(f"driver did not take base {base}: {lines[0]}")
         return 1
@@ -379,8 +377,9 @@ def run(driver, base, todo, kernel=None):
             print(f"kernel {kernel}: not available on this processor, skipped")
             return 0
         lines = lines[1:]
-    failures = 0
-    for line, case, got in zip(lines_in, todo, lines[1:]):
+
+    def check(pair, got):
+        line, case = pair
         if case[0] in ("nroot", "sqrt"):
             _, x, k = case
             if x <= 0 or k < 2:
@@ -395,14 +394,11 @@ def run(driver, base, todo, kernel=None):
         else:
             good = got == case[1]
             want = case[1]
-        if not good:
-            failures += 1
-            if failures <= 20:
-                print(f"MISMATCH (base {base}) case: {line[:300]}\n  want: {want[:300]}\n  got:  {got[:300]}")
-    if len(lines) - 2 != len(todo):
-        print(f"driver answered {len(lines) - 2} of {len(todo)} cases")
-        failures += 1
-    return failures
+        if good:
+            return None
+        return f"MISMATCH (base {base}) case: {line[:300]}\n  want: {want[:300]}\n  got:  {got[:300]}"
+
+    return oracle_common.compare(list(zip(lines_in, todo)), lines[1:], check)
 
 
 def main():

@@ -14,8 +14,9 @@ exits non-zero on any mismatch.
 import math
 import os
 import random
-import subprocess
 import sys
+
+import oracle_common
 
 sys.set_int_max_str_digits(0)
 
@@ -149,31 +150,26 @@ def cases(rng, base, count, big_count):
 
 def run(driver, base, todo, kernel=None):
     """Runs the cases in one driver process; returns the number of failures."""
-    preamble = f"kernel {kernel}\n" if kernel else ""
-    stdin = preamble + f"base {base}\n" + "".join(c + "\n" for c, _ in todo)
-    proc = subprocess.run([driver], input=stdin.encode(), capture_output=True, timeout=600)
-    if proc.returncode != 0:
-        print(f"driver exited with {proc.returncode}: {proc.stderr.decode(errors='replace')}")
+    preamble = [f"kernel {kernel}"] if kernel else []
+    lines = oracle_common.ask(driver, preamble + [f"base {base}"] + [c for c, _ in todo], timeout=600)
+    if lines is None:
         return 1
-    lines = proc.stdout.decode().split("\n")
     if kernel:
         answer = lines.pop(0)
         if answer.endswith("unsupported"):
             print(f"{answer}: skipped on this processor")
             return 0
-    failures = 0
     if lines[0] != f"base {base}":
         print(f"driver did not take base {base}: {lines[0]}")
         return 1
-    for (case, want), got in zip(todo, lines[1:]):
-        if got != want:
-            failures += 1
-            if failures <= 20:
-                print(f"MISMATCH (base {base}) case: {case[:300]}\n  want: {want[:300]}\n  got:  {got[:300]}")
-    if len(lines) - 2 != len(todo):
-        print(f"driver answered {len(lines) - 2} of {len(todo)} cases")
-        failures += 1
-    return failures
+
+    def check(case, got):
+        line, want = case
+        if got == want:
+            return None
+        return f"MISMATCH (base {base}) case: {line[:300]}\n  want: {want[:300]}\n  got:  {got[:300]}"
+
+    return oracle_common.compare(todo, lines[1:], check)
 
 
 def main():

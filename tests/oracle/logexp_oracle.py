@@ -11,10 +11,11 @@ The seed is printed; LOGEXP_ORACLE_SEED overrides it.
 """
 import os
 import random
-import subprocess
 import sys
 from decimal import (MAX_EMAX, MIN_EMIN, ROUND_CEILING, ROUND_FLOOR, ROUND_HALF_UP, Context, Decimal,
                      localcontext, setcontext)
+
+import oracle_common
 
 SEED = int(os.environ.get("LOGEXP_ORACLE_SEED", "20261212"))
 TIE_WINDOW = Decimal("0.01")  # in units of the last place
@@ -245,18 +246,15 @@ def main():
     rng.shuffle(tail)
     cases = constant_cases() + tail
 
-    out = subprocess.run([driver], input="\n".join(c.line() for c in cases) + "\n", capture_output=True,
-                         text=True, check=False)
-    if out.returncode != 0:
-        print(out.stderr)
-        print(f"driver failed with exit code {out.returncode}")
+    answers = oracle_common.ask(driver, [c.line() for c in cases])
+    if answers is None:
         return 1
-    lines = out.stdout.split("\n")
     pi = pi_digits(500)
     level = 189  # pi's cache level after start-up
-    failures = 0
-    for i, case in enumerate(cases):
-        mant, exp, sig, messages = lines[i].split()
+
+    def check(case, answer):
+        nonlocal level
+        mant, exp, sig, messages = answer.split()
         digits = mant.lstrip("-")
         got = Decimal(f"{mant}E{int(exp) - (0 if digits == '0' else len(digits))}")
         want_sig, new_level = expected_setting(case, level)
@@ -268,9 +266,9 @@ def main():
             problem = f"precision setting {sig}, want {want_sig}"
         if problem is None and messages != "0":
             problem = f"{messages} message(s) shown"
-        if problem:
-            failures += 1
-            print(f"FAIL {case.line()}: {problem}")
+        return f"FAIL {case.line()}: {problem}" if problem else None
+
+    failures = oracle_common.compare(cases, answers, check, shown=len(cases))
     print(f"{len(cases) - failures} passed, {failures} failed")
     return 1 if failures else 0
 

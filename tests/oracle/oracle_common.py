@@ -1,0 +1,37 @@
+"""Running a driver and comparing its answers, shared by the oracle scripts.
+
+A script imports it from its own folder (that folder is first on sys.path
+when the script runs).
+"""
+import subprocess
+
+
+def ask(driver, lines, timeout=None):
+    """Feeds the lines to the driver in one run and returns its answer lines,
+    or None, after printing why, when the driver did not exit cleanly."""
+    proc = subprocess.run([driver], input="".join(line + "\n" for line in lines), capture_output=True, text=True,
+                          timeout=timeout)
+    if proc.returncode != 0:
+        print(f"driver exited with {proc.returncode}: {proc.stderr[:2000]}")
+        return None
+    answers = proc.stdout.split("\n")
+    if answers and answers[-1] == "":
+        answers.pop()
+    return answers
+
+
+def compare(cases, answers, check, shown=20):
+    """Returns the number of failures: check(case, answer) gives None for a
+    right answer and otherwise the text to print (the first `shown` of them
+    are printed); answering too few or too many cases is one more failure."""
+    failures = 0
+    for case, answer in zip(cases, answers):
+        problem = check(case, answer)
+        if problem:
+            failures += 1
+            if failures <= shown:
+                print(problem)
+    if len(answers) != len(cases):
+        print(f"driver answered {len(answers)} of {len(cases)} cases")
+        failures += 1
+    return failures
