@@ -15,6 +15,7 @@
 #include "BigFloats.h"
 #include "BigIntegers.h"
 #include "Hooks.h"
+#include "../unit/logexp_apply.h"
 
 using namespace bignum;
 
@@ -36,21 +37,11 @@ int main() {
         TBigFloat x(sig);
         x.Assign(arg);
         messages = 0;
-        if (op == "exp") {
-            x.Exp(maxSig);
-        } else if (op == "ln") {
-            x.Log(maxSig);
-        } else if (op == "log10") {
-            x.Log10(maxSig);
-        } else if (op == "pow") {
-            TBigFloat p;
-            p.Assign(power);
-            x.Power(p, maxSig);
-        } else if (op == "pi") {
+        if (op == "pi") {
             x.PiConst(maxSig);
         } else if (op == "log2") {
             x.Log2Const(maxSig);
-        } else {
+        } else if (!logexptest::ApplyLogExp(x, op, maxSig, power)) {
             std::cerr << "unknown operation: " << line << '\n';
             return 2;
         }

@@ -9,6 +9,7 @@
 #include "BigFloats.h"
 #include "Errors.h"
 #include "FloatSeries.h"
+#include "logexp_apply.h"
 #include "logexp_support.h"
 
 namespace bignum {
@@ -36,17 +37,7 @@ const std::string kExpTooBig = "EXP ERROR:  Number too big for TBigFloat!";
 
 // x := exp, ln, log10 or pow (to the given power) of x at maxSig digits.
 void Apply(TBigFloat& x, const std::string& op, int32_t maxSig, const char* power) {
-    if (op == "exp") {
-        x.Exp(maxSig);
-    } else if (op == "ln") {
-        x.Log(maxSig);
-    } else if (op == "log10") {
-        x.Log10(maxSig);
-    } else {
-        TBigFloat p;
-        Read(p, power);
-        x.Power(p, maxSig);
-    }
+    ASSERT_TRUE(logexptest::ApplyLogExp(x, op, maxSig, power ? power : "")) << "no operation " << op;
 }
 
 // ---- Examples -------------------------------------------------------------
