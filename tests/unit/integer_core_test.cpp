@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -502,6 +503,9 @@ struct ReadOutCase {
     std::string value;
     bool fits;
 };
+
+// The value names the case; the bytes of the struct would show a pointer.
+void PrintTo(const ReadOutCase& c, std::ostream* os) { *os << c.value << (c.fits ? " fits" : " does not fit"); }
 
 class ReadOut : public IntegerTest, public ::testing::WithParamInterface<ReadOutCase> {};
 
