@@ -21,11 +21,9 @@ import random
 import sys
 
 import oracle_common
+from oracle_common import INT64_MAX, INT64_MIN, limbs_value
 
 sys.set_int_max_str_digits(0)
-
-INT64_MIN = -(2**63)
-INT64_MAX = 2**63 - 1
 
 
 # ---- Reference arithmetic -------------------------------------------------
@@ -116,13 +114,6 @@ def is_prime(n):
 
 
 # ---- Operand shapes --------------------------------------------------------
-
-def limbs_value(limbs, base):
-    v = 0
-    for limb in reversed(limbs):
-        v = v * base + limb
-    return v
-
 
 def stress_divisor(rng, m, base):
     """A divisor of m limbs whose shape makes the quotient estimate work hard."""

@@ -17,18 +17,9 @@ import random
 import sys
 
 import oracle_common
+from oracle_common import INT64_MAX, INT64_MIN, limbs_value
 
 sys.set_int_max_str_digits(0)
-
-INT64_MIN = -(2**63)
-INT64_MAX = 2**63 - 1
-
-
-def limbs_value(limbs, base):
-    v = 0
-    for limb in reversed(limbs):
-        v = v * base + limb
-    return v
 
 
 def magnitude(rng, n, base):

@@ -1,9 +1,21 @@
-"""Running a driver and comparing its answers, shared by the oracle scripts.
+"""Running a driver and comparing its answers, and the machine-integer
+bounds and limb arithmetic, shared by the oracle scripts.
 
 A script imports it from its own folder (that folder is first on sys.path
 when the script runs).
 """
 import subprocess
+
+INT64_MIN = -(2**63)
+INT64_MAX = 2**63 - 1
+
+
+def limbs_value(limbs, base):
+    """The value of limbs given least significant first."""
+    v = 0
+    for limb in reversed(limbs):
+        v = v * base + limb
+    return v
 
 
 def ask(driver, lines, timeout=None):
