@@ -71,6 +71,24 @@ void Settle(TDigits& w, size_t from, size_t to, BaseT base) {
     w[to] += carry;
 }
 
+// The limbs the next estimate reads, w[0 .. count-1] with count <= 3, get one
+// carry each into the limb above, w[count] included. The carries are all
+// taken from the limbs as they were, so they do not wait for each other: a
+// serial settle would put its whole chain on the path from one quotient limb
+// to the next. The limbs end near 0 .. b-1 (off by at most the carry from
+// below), the lowest exactly in range, and the value does not change.
+template <class BaseT>
+void SettleLead(int64_t* w, size_t count, BaseT base) {
+    const int64_t b = base.value();
+    int64_t carryIn = 0;
+    for (size_t i = 0; i < count; ++i) {
+        const int64_t carry = FloorDiv(w[i], base);  // of the limb as it was
+        w[i] += carryIn - carry * b;
+        carryIn = carry;
+    }
+    w[count] += carryIn;
+}
+
 // w[0 .. m-1] -= qt * d[0 .. m-1], limb by limb without carries: one product
 // and one subtraction per limb. Limbs and |qt| stay below 2^31, so each
 // product is one 32 x 32 -> 64-bit multiply, which the vector kernels do
@@ -203,6 +221,7 @@ void LongDivide(const TDigits& x, const TDigits& y, TDigits& q, TDigits& r, Base
     const double topScale = lead == 3 ? static_cast<double>(b) / divisorTop : 1.0 / divisorTop;
     const double offset = static_cast<double>(4 * b + 8);
 
+    const SubtractKernel subtract = SubtractMultiple();
     const size_t period = static_cast<size_t>(std::clamp<int64_t>(b / 8, 1, 4096));
     size_t unsettled = 0;
     for (size_t k = n - m + 1; k-- > 0;) {
@@ -216,12 +235,16 @@ void LongDivide(const TDigits& x, const TDigits& y, TDigits& q, TDigits& r, Base
         // each since the last full settle, so together they are worth less
         // than 2 period b / (b - 1) units of the lowest limb read: at most a
         // quarter of a unit of the estimate, which divides by at least b^2.
-        const size_t low = T - lead;
-        Settle(r, low, T, base);
-        if (r[T] > 4 * b || r[T] < -4 * b) throw EInternalError("Difference Overflow");
-        // The top three limbs are exact in 64 bits (below 5 b^3); a fourth one
-        // comes in through the floating-point sum. The guard below refuses
-        // an estimate whose offset sum was not positive.
+        // They get one carry each, not a full settle: the estimate needs the
+        // exact value of the top limbs, which any carrying keeps, and the
+        // lowest limb read in 0 .. b-1, which it gets. The limbs in between
+        // come within 2^44 of 0 .. b-1, so the top three stay exact in 64 bits
+        // (below 5 b^3) while the top one is within 4b + 1. The next estimate
+        // reads them again, and the periodic full settle covers them.
+        SettleLead(r.data() + (T - lead), lead, base);
+        if (r[T] > 4 * b + 1 || r[T] < -4 * b - 1) throw EInternalError("Difference Overflow");
+        // A fourth limb comes in through the floating-point sum. The guard
+        // below refuses an estimate whose offset sum was not positive.
         const int64_t top3 = (r[T] * b + r[T - 1]) * b + r[T - 2];
         const double low4 = lead == 3 ? static_cast<double>(r[T - 3]) : 0.0;
         const double estimate = static_cast<double>(top3) * topScale + (low4 * lowScale + offset);
@@ -231,7 +254,7 @@ void LongDivide(const TDigits& x, const TDigits& y, TDigits& q, TDigits& r, Base
         // the kernels' 32-bit multiplies, which the invariant's range gives.
         if (qt < -b - 1 || qt > 2 * b) throw EInternalError("Difference Overflow");
         q[k] = qt;
-        SubtractMultiple()(r.data() + k, y.data(), m, qt);
+        subtract(r.data() + k, y.data(), m, qt);
         if (++unsettled == period) {
             Settle(r, k, T, base);
             unsettled = 0;
