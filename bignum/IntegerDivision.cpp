@@ -149,7 +149,11 @@ void SubtractAvx512(int64_t* w, const int64_t* d, size_t limbs, int64_t qt) {
         int64_t* const wv = w + i - 8;
         _mm512_storeu_si512(wv, _mm512_sub_epi64(_mm512_loadu_si512(wv), _mm512_mul_epi32(_mm512_loadu_si512(d + i - 8), f)));
     }
-    SubtractPortable(w, d, i, qt);
+    // The last few limbs in one masked step rather than a scalar loop: on
+    // short divisors they are a large part of the work.
+    const __mmask8 rest = static_cast<__mmask8>((1u << i) - 1);
+    const __m512i wr = _mm512_maskz_loadu_epi64(rest, w);
+    _mm512_mask_storeu_epi64(w, rest, _mm512_sub_epi64(wr, _mm512_mul_epi32(_mm512_maskz_loadu_epi64(rest, d), f)));
 }
 #pragma GCC pop_options
 #endif
@@ -214,41 +218,49 @@ void LongDivide(const TDigits& x, const TDigits& y, TDigits& q, TDigits& r, Base
     const size_t lead = std::min<size_t>(m, 3);
     double divisorTop = 0;
     for (size_t j = 0; j < lead; ++j) divisorTop = divisorTop * static_cast<double>(b) + static_cast<double>(y[m - 1 - j]);
-    // The estimate is top3 * topScale + r[T-3] * lowScale (without the second
-    // term when the divisor has two limbs); the offset makes it positive, so
-    // that truncation rounds it down.
-    const double lowScale = lead == 3 ? 1.0 / divisorTop : 0.0;
-    const double topScale = lead == 3 ? static_cast<double>(b) / divisorTop : 1.0 / divisorTop;
-    const double offset = static_cast<double>(4 * b + 8);
+    // The estimate is the sum of the remainder's limbs T-lead .. T, each with
+    // its weight b^i / divisorTop; the offset makes it positive, so that
+    // truncation rounds it down.
+    double scale[4] = {0, 0, 0, 0};
+    for (size_t i = 0; i <= lead; ++i) scale[i] = (i == 0 ? 1.0 : scale[i - 1] * static_cast<double>(b));
+    for (size_t i = 0; i <= lead; ++i) scale[i] /= divisorTop;
+    const int64_t offset = 4 * b + 8;
 
     const SubtractKernel subtract = SubtractMultiple();
     const size_t period = static_cast<size_t>(std::clamp<int64_t>(b / 8, 1, 4096));
     size_t unsettled = 0;
     for (size_t k = n - m + 1; k-- > 0;) {
         const size_t T = k + m;  // the window's top limb
-        if (T + 1 < r.size()) {  // the limb above the window is all but spent
-            r[T] += r[T + 1] * b;
+        int64_t* const lowest = r.data() + (T - lead);  // the lowest limb the estimate reads
+        // The limb above the window is all but spent: it goes into the top
+        // one, in exact integers, as it may cancel most of the top limb.
+        const int64_t top = T + 1 < r.size() ? r[T] + r[T + 1] * b : r[T];
+        // The estimate reads the limbs as they are: carries do not change
+        // their value, so settling them can run beside the estimate instead
+        // of before it, off the path from one quotient limb to the next.
+        // The floating-point sum errs by less than 1/500 of a unit, as no
+        // term exceeds 2b^2 units (below 2^41 with the base 10^6). The unsettled limbs below the ones read have
+        // taken at most 'period' subtractions of below 2b^2 each since the
+        // last full settle, so together they are worth less than
+        // 2 period b / (b - 1) units of the lowest limb read: at most a
+        // quarter of a unit of the estimate, which divides by at least b^2.
+        double sum = static_cast<double>(top) * scale[lead];
+        for (size_t i = lead; i-- > 0;) sum += static_cast<double>(lowest[i]) * scale[i];
+        const double estimate = sum + static_cast<double>(offset);
+        // The read limbs then get one carry each (a full settle would be one
+        // long chain), which keeps them within 2^44 of 0 .. b-1 and the top
+        // one within 4b + 1; the next estimate reads them again, and the
+        // periodic full settle covers them.
+        if (T + 1 < r.size()) {
+            r[T] = top;
             r[T + 1] = 0;
         }
-        // Only the limbs the estimate reads are settled. The unsettled limbs
-        // below them have taken at most 'period' subtractions of below 2b^2
-        // each since the last full settle, so together they are worth less
-        // than 2 period b / (b - 1) units of the lowest limb read: at most a
-        // quarter of a unit of the estimate, which divides by at least b^2.
-        // They get one carry each, not a full settle: the estimate needs the
-        // exact value of the top limbs, which any carrying keeps, and the
-        // lowest limb read in 0 .. b-1, which it gets. The limbs in between
-        // come within 2^44 of 0 .. b-1, so the top three stay exact in 64 bits
-        // (below 5 b^3) while the top one is within 4b + 1. The next estimate
-        // reads them again, and the periodic full settle covers them.
-        SettleLead(r.data() + (T - lead), lead, base);
+        SettleLead(lowest, lead, base);
         if (r[T] > 4 * b + 1 || r[T] < -4 * b - 1) throw EInternalError("Difference Overflow");
-        // A fourth limb comes in through the floating-point sum. The guard
-        // below refuses an estimate whose offset sum was not positive.
-        const int64_t top3 = (r[T] * b + r[T - 1]) * b + r[T - 2];
-        const double low4 = lead == 3 ? static_cast<double>(r[T - 3]) : 0.0;
-        const double estimate = static_cast<double>(top3) * topScale + (low4 * lowScale + offset);
-        const int64_t qt = static_cast<int64_t>(estimate) - (4 * b + 8);
+        // The guard refuses an estimate whose offset sum was not positive,
+        // before it is converted.
+        if (!(estimate > 0 && estimate < static_cast<double>(2 * offset))) throw EInternalError("Difference Overflow");
+        const int64_t qt = static_cast<int64_t>(estimate) - offset;
         // Every step keeps the remainder's value exact, so a final remainder
         // in 0 .. y-1 proves the quotient; that needs qt * y[i] to be exact in
         // the kernels' 32-bit multiplies, which the invariant's range gives.
