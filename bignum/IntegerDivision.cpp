@@ -187,7 +187,7 @@ bool Below(const TDigits& r, const TDigits& d, size_t m) {
 
 // Long division of x (n limbs) by y (m limbs), 2 <= m <= n, neither with a
 // zero top limb: q := x div y with n - m + 1 limbs (the top one may be 0),
-// r := x mod y, both with limbs in 0 .. b-1.
+// r := x mod y, both with limbs in 0 .. b-1. r takes over x's limbs.
 //
 // Quotient limbs are found from the top. Each is estimated from the leading
 // limbs of the running remainder R and of the divisor in floating point, and
@@ -203,27 +203,28 @@ bool Below(const TDigits& r, const TDigits& d, size_t m) {
 // one correction brings R into 0 .. y-1 and the quotient's carries are
 // settled. Every step keeps x = q y + R exactly, so a final R in 0 .. y-1
 // proves the result; anything else means a broken invariant.
-template <class BaseT>
-void LongDivide(const TDigits& x, const TDigits& y, TDigits& q, TDigits& r, BaseT base) {
+//
+// The estimate reads the divisor's top 'Lead' limbs (all of it when it has
+// two) and the remainder's top Lead + 1 limbs; 'Lead' is a template argument
+// so that the loops over them unroll.
+template <size_t Lead, class BaseT>
+void LongDivideWith(TDigits& x, const TDigits& y, TDigits& q, TDigits& r, BaseT base) {
     const int64_t b = base.value();
     const size_t n = x.size();
     const size_t m = y.size();
     if (y[m - 1] <= 0 || y[m - 1] >= b) throw EInternalError("Division Overflow");
-    r = x;
+    r.swap(x);  // x's limbs become the running remainder, without a copy
     r.push_back(0);
     q.assign(n - m + 1, 0);
 
-    // The estimate reads the divisor's top 'lead' limbs (all of it when it is
-    // shorter) and the remainder's top lead + 1 limbs.
-    const size_t lead = std::min<size_t>(m, 3);
     double divisorTop = 0;
-    for (size_t j = 0; j < lead; ++j) divisorTop = divisorTop * static_cast<double>(b) + static_cast<double>(y[m - 1 - j]);
-    // The estimate is the sum of the remainder's limbs T-lead .. T, each with
+    for (size_t j = 0; j < Lead; ++j) divisorTop = divisorTop * static_cast<double>(b) + static_cast<double>(y[m - 1 - j]);
+    // The estimate is the sum of the remainder's limbs T-Lead .. T, each with
     // its weight b^i / divisorTop; the offset makes it positive, so that
     // truncation rounds it down.
     double scale[4] = {0, 0, 0, 0};
-    for (size_t i = 0; i <= lead; ++i) scale[i] = (i == 0 ? 1.0 : scale[i - 1] * static_cast<double>(b));
-    for (size_t i = 0; i <= lead; ++i) scale[i] /= divisorTop;
+    for (size_t i = 0; i <= Lead; ++i) scale[i] = (i == 0 ? 1.0 : scale[i - 1] * static_cast<double>(b));
+    for (size_t i = 0; i <= Lead; ++i) scale[i] /= divisorTop;
     const int64_t offset = 4 * b + 8;
 
     const SubtractKernel subtract = SubtractMultiple();
@@ -231,7 +232,7 @@ void LongDivide(const TDigits& x, const TDigits& y, TDigits& q, TDigits& r, Base
     size_t unsettled = 0;
     for (size_t k = n - m + 1; k-- > 0;) {
         const size_t T = k + m;  // the window's top limb
-        int64_t* const lowest = r.data() + (T - lead);  // the lowest limb the estimate reads
+        int64_t* const lowest = r.data() + (T - Lead);  // the lowest limb the estimate reads
         // The limb above the window is all but spent: it goes into the top
         // one, in exact integers, as it may cancel most of the top limb.
         const int64_t top = T + 1 < r.size() ? r[T] + r[T + 1] * b : r[T];
@@ -239,14 +240,17 @@ void LongDivide(const TDigits& x, const TDigits& y, TDigits& q, TDigits& r, Base
         // their value, so settling them can run beside the estimate instead
         // of before it, off the path from one quotient limb to the next.
         // The floating-point sum errs by less than 1/500 of a unit, as no
-        // term exceeds 2b^2 units (below 2^41 with the base 10^6). The unsettled limbs below the ones read have
-        // taken at most 'period' subtractions of below 2b^2 each since the
-        // last full settle, so together they are worth less than
-        // 2 period b / (b - 1) units of the lowest limb read: at most a
-        // quarter of a unit of the estimate, which divides by at least b^2.
-        double sum = static_cast<double>(top) * scale[lead];
-        for (size_t i = lead; i-- > 0;) sum += static_cast<double>(lowest[i]) * scale[i];
-        const double estimate = sum + static_cast<double>(offset);
+        // term exceeds 2b^2 units (below 2^41 with the base 10^6). It is
+        // summed as a tree, the upper and lower terms side by side.
+        // The unsettled limbs below the ones read have taken at most
+        // 'period' subtractions of below 2b^2 each since the last full
+        // settle, so together they are worth less than 2 period b / (b - 1)
+        // units of the lowest limb read: at most a quarter of a unit of the
+        // estimate, which divides by at least b^2.
+        double lower = static_cast<double>(offset);
+        for (size_t i = 0; i + 1 < Lead; ++i) lower += static_cast<double>(lowest[i]) * scale[i];
+        const double upper = static_cast<double>(top) * scale[Lead] + static_cast<double>(lowest[Lead - 1]) * scale[Lead - 1];
+        const double estimate = upper + lower;
         // The read limbs then get one carry each (a full settle would be one
         // long chain), which keeps them within 2^44 of 0 .. b-1 and the top
         // one within 4b + 1; the next estimate reads them again, and the
@@ -255,7 +259,7 @@ void LongDivide(const TDigits& x, const TDigits& y, TDigits& q, TDigits& r, Base
             r[T] = top;
             r[T + 1] = 0;
         }
-        SettleLead(lowest, lead, base);
+        SettleLead(lowest, Lead, base);
         if (r[T] > 4 * b + 1 || r[T] < -4 * b - 1) throw EInternalError("Difference Overflow");
         // The guard refuses an estimate whose offset sum was not positive,
         // before it is converted.
@@ -291,9 +295,19 @@ void LongDivide(const TDigits& x, const TDigits& y, TDigits& q, TDigits& r, Base
     if (q[last] < 0 || q[last] >= b) throw EInternalError("Difference Overflow");
 }
 
-// q := x div y and r := x mod y for magnitudes 0 < y <= x given as limb arrays.
 template <class BaseT>
-void Division(const TDigits& x, const TDigits& y, TDigits& q, TDigits& r, BaseT base) {
+void LongDivide(TDigits& x, const TDigits& y, TDigits& q, TDigits& r, BaseT base) {
+    if (y.size() >= 3) {
+        LongDivideWith<3>(x, y, q, r, base);
+    } else {
+        LongDivideWith<2>(x, y, q, r, base);
+    }
+}
+
+// q := x div y and r := x mod y for magnitudes 0 < y <= x given as limb arrays;
+// x's limbs may be taken over (x is left with any limbs).
+template <class BaseT>
+void Division(TDigits& x, const TDigits& y, TDigits& q, TDigits& r, BaseT base) {
     if (y.size() == 1) {
         const int64_t y1 = y[0];
         if (y1 <= 0 || y1 >= base.value()) throw EInternalError("Division Overflow");
@@ -337,31 +351,39 @@ void TInteger::DivideRem(const TInteger& I2, TInteger& remain) {
         remain.Assign(*rem);
         return;
     }
-    ScopedScratchPad divisor(I2);
-    const int32_t quotientSign = Sign == divisor->Sign ? 1 : -1;
+    if (&I2 == this) {
+        // The quotient's limbs would overwrite the divisor's: divide by a copy.
+        ScopedScratchPad divisor(I2);
+        DivideRem(*divisor, remain);
+        return;
+    }
+    // From here the divisor is read in place: only its limbs, never its sign.
+    const int32_t quotientSign = Sign == I2.Sign ? 1 : -1;
     const int32_t remainderSign = Sign;
     if (Sign != 0) Sign = 1;
-    if (divisor->Sign != 0) divisor->Sign = 1;
 
-    if (divisor->IsZero()) {
+    if (I2.IsZero()) {
         remain.AssignZero();
         Sign = remainderSign;
         return;
     }
-    if (AbsCompare(*divisor) < 0) {
+    if (AbsCompare(I2) < 0) {
         remain.Assign(*this);
         remain.Sign = remainderSign;
         AssignZero();
         return;
     }
 
-    ScopedScratchPad dividend(*this);
+    // The dividend's limbs move to a pool object (the quotient goes into
+    // this object's), and the division may take them over for the remainder.
+    ScopedScratchPad dividend;
+    dividend->fDigits.swap(fDigits);
     const int64_t b = BaseVal();
     remain.AssignZero();
     if (b == kMainBase) {
-        Division(dividend->fDigits, divisor->fDigits, fDigits, remain.fDigits, FixedBase<kMainBase>{});
+        Division(dividend->fDigits, I2.fDigits, fDigits, remain.fDigits, FixedBase<kMainBase>{});
     } else {
-        Division(dividend->fDigits, divisor->fDigits, fDigits, remain.fDigits, RuntimeBase{b});
+        Division(dividend->fDigits, I2.fDigits, fDigits, remain.fDigits, RuntimeBase{b});
     }
     remain.Sign = remainderSign;
     Sign = quotientSign;
