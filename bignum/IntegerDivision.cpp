@@ -149,14 +149,13 @@ void SubtractAvx512(int64_t* w, const int64_t* d, size_t limbs, int64_t qt) {
         int64_t* const wv = w + i - 8;
         _mm512_storeu_si512(wv, _mm512_sub_epi64(_mm512_loadu_si512(wv), _mm512_mul_epi32(_mm512_loadu_si512(d + i - 8), f)));
     }
-    // The last few limbs in one masked step rather than a scalar loop: on
-    // short divisors they are a large part of the work.
-    const __mmask8 rest = static_cast<__mmask8>((1u << i) - 1);
-    const __m512i wr = _mm512_maskz_loadu_epi64(rest, w);
-    _mm512_mask_storeu_epi64(w, rest, _mm512_sub_epi64(wr, _mm512_mul_epi32(_mm512_maskz_loadu_epi64(rest, d), f)));
+    SubtractPortable(w, d, i, qt);
 }
 #pragma GCC pop_options
 #endif
+
+// Divisors below this many limbs always use the scalar kernel.
+constexpr size_t kShortDivisor = 24;
 
 SubtractKernel KernelOf(detail::ProductKernel kernel) {
     switch (kernel) {
@@ -227,7 +226,11 @@ void LongDivideWith(TDigits& x, const TDigits& y, TDigits& q, TDigits& r, BaseT 
     for (size_t i = 0; i <= Lead; ++i) scale[i] /= divisorTop;
     const int64_t offset = 4 * b + 8;
 
-    const SubtractKernel subtract = SubtractMultiple();
+    // Short divisors take the scalar kernel: the window moves down one limb
+    // per quotient limb, so a vector load there straddles two of the previous
+    // step's vector stores and waits for them to reach the cache, which costs
+    // more than the few limbs gain (the vector kernels win from about 30 limbs).
+    const SubtractKernel subtract = m < kShortDivisor ? SubtractPortable : SubtractMultiple();
     const size_t period = static_cast<size_t>(std::clamp<int64_t>(b / 8, 1, 4096));
     size_t unsettled = 0;
     for (size_t k = n - m + 1; k-- > 0;) {

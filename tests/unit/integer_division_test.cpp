@@ -361,8 +361,9 @@ TEST_P(DivisionKernel, AgreesWithThePortableKernel) {
     if (!detail::UseDivisionKernel(GetParam())) GTEST_SKIP() << "not available on this processor";
     std::mt19937_64 gen(11);
     std::vector<std::pair<size_t, size_t>> sizes{{12000, 6000}, {3000, 2999}, {30000, 40}, {61, 13}, {13, 12}, {25, 7}};
-    // Divisors of 5 to 13 limbs: every count of limbs left below the vector steps.
-    for (size_t limbs = 5; limbs <= 13; ++limbs) sizes.emplace_back(200, 6 * limbs);
+    // Divisors of 2 to 40 limbs: short ones and, for each kernel, every count
+    // of limbs left below its vector steps.
+    for (size_t limbs = 2; limbs <= 40; ++limbs) sizes.emplace_back(400, 6 * limbs);
     for (const auto& [dx, dy] : sizes) {
         const Probe x(RandomDigits(gen, dx)), y(RandomDigits(gen, dy));
         TInteger q = x, r;
