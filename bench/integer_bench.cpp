@@ -37,8 +37,9 @@ void ReportLimbProducts(benchmark::State& state, double digits) {
         benchmark::Counter(limbProducts, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-void BM_Mult(benchmark::State& state) {
-    const auto digits = static_cast<std::size_t>(state.range(0));
+// Times the product of two random operands of the given length with the
+// product kernel currently selected.
+void TimeProduct(benchmark::State& state, std::size_t digits) {
     const TInteger a = RandomInteger(digits, 1);
     const TInteger b = RandomInteger(digits, 2);
     for (auto _ : state) {
@@ -48,6 +49,8 @@ void BM_Mult(benchmark::State& state) {
     }
     ReportLimbProducts(state, static_cast<double>(digits));
 }
+
+void BM_Mult(benchmark::State& state) { TimeProduct(state, static_cast<std::size_t>(state.range(0))); }
 BENCHMARK(BM_Mult)->RangeMultiplier(10)->Range(100, 100000)->Unit(benchmark::kMicrosecond);
 
 // The same product through each kernel (0 portable, 1 SSE2, 2 AVX2, 3 AVX-512),
@@ -58,16 +61,8 @@ void BM_MultKernel(benchmark::State& state) {
         state.SkipWithError("kernel not available on this processor");
         return;
     }
-    const auto digits = static_cast<std::size_t>(state.range(1));
-    const TInteger a = RandomInteger(digits, 1);
-    const TInteger b = RandomInteger(digits, 2);
-    for (auto _ : state) {
-        TInteger r = a;
-        r.Mult(b);
-        benchmark::DoNotOptimize(r.Digits().data());
-    }
+    TimeProduct(state, static_cast<std::size_t>(state.range(1)));
     detail::UseProductKernel(detail::BestProductKernel());
-    ReportLimbProducts(state, static_cast<double>(digits));
 }
 BENCHMARK(BM_MultKernel)->ArgsProduct({{0, 1, 2, 3}, {1000, 10000}})->Unit(benchmark::kMicrosecond);
 
