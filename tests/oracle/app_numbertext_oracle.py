@@ -24,7 +24,6 @@ from fractions import Fraction
 
 import oracle_common
 
-SEED = int(os.environ.get("NUMBERTEXT_ORACLE_SEED", "20261212"))
 CASES = int(os.environ.get("NUMBERTEXT_ORACLE_CASES", "20000"))
 
 # (mantissa bits, smallest normal exponent, largest exponent, total bits)
@@ -188,8 +187,7 @@ def malformed(rng):
 
 
 def main():
-    print("seed", SEED)
-    rng = random.Random(SEED)
+    rng = oracle_common.seeded_random("NUMBERTEXT_ORACLE_SEED")
     requests, checks = [], []
     for _ in range(CASES):
         kind = rng.choice("sd")

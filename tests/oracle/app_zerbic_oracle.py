@@ -134,10 +134,9 @@ def fixed_cases():
 
 def main():
     driver = sys.argv[1]
-    seed = int(os.environ.get("ZERBIC_ORACLE_SEED", "20261212"))
+    rng = oracle_common.seeded_random("ZERBIC_ORACLE_SEED")
     count = int(os.environ.get("ZERBIC_ORACLE_CASES", "500"))
-    print(f"seed {seed} (ZERBIC_ORACLE_SEED), {count} random cases (ZERBIC_ORACLE_CASES)")
-    rng = random.Random(seed)
+    print(f"{count} random cases (ZERBIC_ORACLE_CASES)")
     cases = fixed_cases() + [random_case(rng) for _ in range(count)]
     answers = oracle_common.ask(driver, [f"{s}\t{t}\t{p}\t{n}" for s, t, p, n in cases])
     if answers is None:

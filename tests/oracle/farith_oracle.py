@@ -7,7 +7,6 @@ Random cases (seed printed; set FARITH_SEED to repeat a run) are fed to the
 driver in one run. Python's decimal module and exact integers give the
 expected answers. Exits non-zero and lists the failing cases on any mismatch.
 """
-import os
 import random
 import sys
 from decimal import Decimal, Context, ROUND_HALF_UP, localcontext
@@ -421,9 +420,7 @@ def build_cases(rng):
 
 def main():
     driver = sys.argv[1]
-    seed = int(os.environ.get("FARITH_SEED", "20261212"))
-    print("seed", seed)
-    rng = random.Random(seed)
+    rng = oracle_common.seeded_random("FARITH_SEED")
     cases = build_cases(rng)
     answers = oracle_common.ask(driver, [case[0] for case in cases])
     if answers is None:

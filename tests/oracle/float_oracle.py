@@ -20,8 +20,6 @@ cross whole limbs, trailing zeros, and exponents around and far from zero.
 Both separator settings are used. Prints the failing cases and exits non-zero
 on any mismatch.
 """
-import os
-import random
 from fractions import Fraction
 import sys
 from decimal import (
@@ -253,9 +251,7 @@ BAD_TEXTS = [
 
 
 def main():
-    seed = int(os.environ.get('FLOAT_ORACLE_SEED', '20261212'))
-    print('seed', seed)
-    rng = random.Random(seed)
+    rng = oracle_common.seeded_random('FLOAT_ORACLE_SEED')
     cases = []  # (line, checker, extra)
     for sep, thousands in (('.', ','), (',', '.')):
         cases.append(('sep %s %s' % (sep, thousands), None, None))

@@ -16,8 +16,6 @@ k*y - 1, k*y and k*y + y - 1. Prints the failing cases and exits non-zero on
 any mismatch.
 """
 import math
-import os
-import random
 import sys
 
 import oracle_common
@@ -394,9 +392,7 @@ def run(driver, base, todo, kernel=None):
 
 def main():
     driver = sys.argv[1]
-    seed = int(os.environ.get("INTDIV_ORACLE_SEED", "20261212"))
-    print(f"seed {seed} (set INTDIV_ORACLE_SEED to change it)")
-    rng = random.Random(seed)
+    rng = oracle_common.seeded_random("INTDIV_ORACLE_SEED")
     failures = 0
     total = 0
     plan = [

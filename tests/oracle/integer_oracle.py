@@ -12,8 +12,6 @@ machine integers at the edges of the 64-bit range. Prints the failing cases and
 exits non-zero on any mismatch.
 """
 import math
-import os
-import random
 import sys
 
 import oracle_common
@@ -165,9 +163,7 @@ def run(driver, base, todo, kernel=None):
 
 def main():
     driver = sys.argv[1]
-    seed = int(os.environ.get("INTEGER_ORACLE_SEED", "20261212"))
-    print(f"seed {seed} (set INTEGER_ORACLE_SEED to change it)")
-    rng = random.Random(seed)
+    rng = oracle_common.seeded_random("INTEGER_ORACLE_SEED")
     failures = 0
     total = 0
     for base, count, big in [(1000000, 3000, 60), (100000, 600, 8), (10, 400, 4)]:

@@ -9,7 +9,6 @@ hundredth of a unit of a tie. The precision setting each call leaves is
 checked too. Usage: logexp_oracle.py <path of logexp_driver>.
 The seed is printed; LOGEXP_ORACLE_SEED overrides it.
 """
-import os
 import random
 import sys
 from decimal import (MAX_EMAX, MIN_EMIN, ROUND_CEILING, ROUND_FLOOR, ROUND_HALF_UP, Context, Decimal,
@@ -17,7 +16,6 @@ from decimal import (MAX_EMAX, MIN_EMIN, ROUND_CEILING, ROUND_FLOOR, ROUND_HALF_
 
 import oracle_common
 
-SEED = int(os.environ.get("LOGEXP_ORACLE_SEED", "20261212"))
 TIE_WINDOW = Decimal("0.01")  # in units of the last place
 # Values whose machine-float image is not a normal number (below about
 # 3.36e-4932, the exponent -4931) are reduced by a power of ten first; right
@@ -239,8 +237,7 @@ def main():
     # Plain operators below (differences, comparisons) must not round.
     setcontext(ctx(2000))
     driver = sys.argv[1]
-    print(f"seed {SEED} (set LOGEXP_ORACLE_SEED to replay)")
-    rng = random.Random(SEED)
+    rng = oracle_common.seeded_random("LOGEXP_ORACLE_SEED")
     # The constants run first, against the start-up cache; the rest in random order.
     tail = exp_cases(rng, 1200) + ln_cases(rng, 1200, "ln") + ln_cases(rng, 400, "log10") + power_cases(rng, 600)
     rng.shuffle(tail)

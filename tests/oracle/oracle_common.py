@@ -4,10 +4,24 @@ bounds and limb arithmetic, shared by the oracle scripts.
 A script imports it from its own folder (that folder is first on sys.path
 when the script runs).
 """
+import os
+import random
 import subprocess
 
 INT64_MIN = -(2**63)
 INT64_MAX = 2**63 - 1
+
+
+DEFAULT_SEED = 20261212
+
+
+def seeded_random(env_name):
+    """The case generator: seeded with the fixed default, or with the value of
+    the environment variable env_name to draw other cases; the seed is printed
+    so a failing run can be replayed."""
+    seed = int(os.environ.get(env_name, str(DEFAULT_SEED)))
+    print(f"seed {seed} (set {env_name} to change it)")
+    return random.Random(seed)
 
 
 def limbs_value(limbs, base):
