@@ -126,9 +126,13 @@ protected:
     // Fast path for values below the base; larger ones go to Assign.
     void assignsmall(int64_t I2);
 
-    // Single-word division (rem written) and halving of the magnitude.
+    // Single-word division (rem written) and halving of the magnitude. Both
+    // read limb 0, so an emptied limb array raises ERangeError.
     void divmodsmall(int64_t d, int64_t& rem);
     void divide2();
+
+    // Limb 0; ERangeError when the limb array is empty.
+    int64_t LowLimb() const;
 
     int32_t Sign = 0;
     TDigits fDigits;

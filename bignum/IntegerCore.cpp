@@ -242,7 +242,14 @@ void TInteger::SetSign(int32_t s) {
         Sign = s > 0 ? 1 : -1;
 }
 
-bool TInteger::IsOdd() const { return (fDigits.at(0) & 1) != 0; }
+bool TInteger::IsOdd() const { return (LowLimb() & 1) != 0; }
+
+// An emptied limb array (SetDigitLength(0)) has no limb 0: reading it is an
+// index outside the array, whatever the sign says.
+int64_t TInteger::LowLimb() const {
+    if (fDigits.empty()) throw ERangeError();
+    return fDigits[0];
+}
 
 int32_t TInteger::GetLength() const { return checked::narrow<int32_t>(fDigits.size()); }
 

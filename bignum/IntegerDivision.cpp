@@ -359,7 +359,8 @@ void TInteger::DivideRem(const TInteger& I2, TInteger& remain) {
     const int32_t remainderSign = Sign;
     if (Sign != 0) Sign = 1;
 
-    if (I2.IsZero()) {
+    // An emptied limb array is worth 0 too, whatever its sign says.
+    if (I2.IsZero() || I2.fDigits.empty()) {
         remain.AssignZero();
         Sign = remainderSign;
         return;
@@ -477,7 +478,7 @@ void TInteger::divmodsmall(int64_t d, int64_t& rem) {
         return;
     }
     if (d == 2) {
-        rem = fDigits[0] & 1;
+        rem = LowLimb() & 1;
         if (Sign < 0) rem = -rem;
         divide2();
         return;
@@ -492,6 +493,7 @@ void TInteger::divmodsmall(int64_t d, int64_t& rem) {
     }
     // One pass from the top limb down: each limb's remainder moves into the
     // limb below, where it stays below d * Base.
+    LowLimb();  // refuses an emptied limb array before any change
     const int64_t magnitude = static_cast<int64_t>(DivisorMagnitude(d));
     const int32_t dsign = d < 0 ? -1 : 1;
     for (size_t i = fDigits.size() - 1; i > 0; --i) {
@@ -509,6 +511,7 @@ void TInteger::divmodsmall(int64_t d, int64_t& rem) {
 }
 
 void TInteger::divide2() {
+    LowLimb();  // refuses an emptied limb array before any change
     for (size_t i = fDigits.size() - 1; i > 0; --i) {
         if ((fDigits[i] & 1) != 0) fDigits[i - 1] += Base;
         fDigits[i] /= 2;

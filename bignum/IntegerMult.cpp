@@ -393,6 +393,10 @@ void TInteger::Mult(int64_t I2) {
 
 // Each cross product is computed once, as limb j times twice limb i.
 void TInteger::Square() {
+    if (fDigits.empty()) {
+        AssignZero();  // no limbs are worth 0
+        return;
+    }
     ScopedScratchPad product(1);
     TInteger& P = *product;
     const std::size_t top = fDigits.size() - 1;
@@ -446,10 +450,11 @@ void TInteger::Pow(int64_t exponent) {
         result->Mult(*this);
     }
     Assign(*result);
-    SetSign(s);
+    if (!IsZero()) SetSign(s);  // a zero result keeps Sign 0
 }
 
 void TInteger::Factorial() {
+    if (fDigits.empty()) AssignZero();  // no limbs are worth 0, and 0! is 1
     if (Compare(kMaxDirectFactor) >= 0 || IsNegative()) return;
     if (IsZero()) {
         AssignOne();

@@ -83,6 +83,12 @@ void TInteger::ModPow(const TInteger& I2, const TInteger& m) {
     // remainder, so a negative base with an odd exponent ends negative.
     ScopedScratchPad ans(int64_t{1});
     ScopedScratchPad e(I2);
+    // The copy is in normal form: an operand whose limbs were emptied is a
+    // zero exponent here, which would never halve down to 1.
+    if (e->IsZero()) {
+        AssignOne();
+        return;
+    }
     if (e->Compare(int64_t{1}) == 0) {
         Modulo(m);
         ans->Assign(*this);

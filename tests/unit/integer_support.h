@@ -16,6 +16,8 @@ class Probe : public TInteger {
 public:
     using TInteger::AbsCompare;
     using TInteger::assignsmall;
+    using TInteger::divide2;
+    using TInteger::divmodsmall;
     using TInteger::GetBasePower;
     using TInteger::GetLength;
     using TInteger::SetDigitLength;
