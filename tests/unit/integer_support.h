@@ -14,7 +14,9 @@ namespace bignum::testing {
 // limbs and build objects outside normal form on purpose.
 class Probe : public TInteger {
 public:
+    using TInteger::AbsAdd;
     using TInteger::AbsCompare;
+    using TInteger::AbsSubtract;
     using TInteger::assignsmall;
     using TInteger::divide2;
     using TInteger::divmodsmall;
