@@ -477,19 +477,42 @@ void TBigFloat::MinBigFloat(TBigFloat& B) {
 
 // ---- Rounding to decimals -----------------------------------------------
 
+// The work follows the number's own digits, whatever x is: a cut below the
+// last digit keeps the value, a cut more than one place above the leading
+// digit leaves nothing to round up, and only a cut among the digits (or just
+// above the leading one) adds the half and truncates.
 void TBigFloat::Round(int32_t x) {
+    if (IsZero()) {
+        // A zero's half is zero and follows the usual rules of a sum, which
+        // only compare exponents.
+        TBigFloat half;
+        half.AssignHalf();
+        half.exponent = checked::sub(half.exponent, x);
+        Add(half);
+        Trunc(x);
+        return;
+    }
+    const int64_t digits = decpart.DigitCount();
+    const int64_t keep = int64_t{exponent} + x;  // digits at or above the 10^(-x) place
+    if (keep >= digits) {
+        // Nothing is removed. Inside the precision window the number is
+        // written out to x places, as the sum with the half would leave it.
+        if (keep <= sigdigits) decpart.ShiftLeftBase10(static_cast<int32_t>(keep - digits));
+        return;
+    }
+    if (keep < 0) {
+        // |value| < 10^(-x-1): below half a unit of the place.
+        AssignZero();
+        return;
+    }
+    // The half is added exactly, without the digit-window rules: it decides
+    // the rounding even when the number has more integer digits than its
+    // precision setting. Its mantissa is aligned to at most `digits` places.
     TBigFloat half;
     half.AssignHalf();
     half.exponent = checked::sub(half.exponent, x);
     half.decpart.SetSign(decpart.GetSign());
-    // The half of a non-zero number is added exactly, without the digit-window
-    // rules: it decides the rounding even when the number has more integer
-    // digits than its precision setting. A zero's half is zero and follows the
-    // usual rules of a sum.
-    if (IsZero())
-        Add(half);
-    else
-        AddExact(half);
+    AddExact(half);
     Trunc(x);
 }
 

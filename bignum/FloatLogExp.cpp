@@ -112,6 +112,17 @@ bool TBigFloat::ExpOrReport(int32_t MaxSig) {
         AssignOne();
         return true;
     }
+    if (int64_t{exponent} < -int64_t{MaxSig} - 13) {
+        // |v| < 10^-(MaxSig + 14): the series' first sum 1 + v already passes
+        // over v, and e^v rounds to 1 at MaxSig digits for either sign. The
+        // shortcut also keeps v * v, whose exponent would leave 32 bits for
+        // the tiniest v, from being formed.
+        checked::in_range<int32_t>(int64_t{MaxSig} + 14, 0, 65535);
+        checked::in_range<int32_t>(MaxSig, 0, 65535);
+        AssignOne();
+        SetSigDigits(MaxSig);
+        return true;
+    }
     if (exponent <= -2) {  // |v| < 0.01: the series alone
         expRaw(checked::add(MaxSig, 6));
         SetSigDigits(MaxSig);

@@ -177,22 +177,31 @@ void TBigFloat::IntPower(int32_t intpower, int32_t MaxSig) {
         ShowMessage(kDivideByZero);
         return;
     }
+    if (intpower > 0 && IsZero()) {
+        // A zero is 0 whatever its exponent; squaring that exponent would
+        // only run it out of range.
+        AssignZero();
+        sigdigits = static_cast<uint16_t>(MaxSig);
+        return;
+    }
 
-    TBigFloat Temp1(MaxSig);
+    // The power is built in working numbers, so that an exponent running out
+    // of range leaves the receiver as it was.
+    TBigFloat Temp1(MaxSig), result(MaxSig);
     Temp1.Assign(*this);
     Temp1.Compact();
     Temp1.sigdigits = static_cast<uint16_t>(MaxSig);
-    AssignOne();
-    sigdigits = static_cast<uint16_t>(MaxSig);
+    result.AssignOne();
 
     int32_t pow1 = intpower < 0 ? -intpower : intpower;
     while (pow1 > 0) {
-        if (pow1 & 1) MultRaw(Temp1);
+        if (pow1 & 1) result.MultRaw(Temp1);
         pow1 /= 2;
         if (pow1 > 0) Temp1.Square(MaxSig + kPowerGuard);
     }
-    if (intpower < 0) Reciprocal(MaxSig);
-    RoundToPrec(MaxSig);
+    if (intpower < 0) result.Reciprocal(MaxSig);
+    result.RoundToPrec(MaxSig);
+    Assign(result);
 }
 
 }  // namespace bignum

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -599,6 +600,57 @@ TEST_F(FloatRound, HalfAwayFromZeroAtDecimals) {
     big.Round(0);
     EXPECT_EQ(Mant(big), "-12345678901234567891");
 }
+
+// Rounding at a place far from the number's digits costs what its digits
+// cost: a place below the last digit keeps the value, a place more than one
+// above the leading digit gives 0, and 0.5 units of the place just above the
+// leading digit round up to one unit. Expected values follow from
+// Decimal.quantize with ROUND_HALF_UP on value M * 10^(E - digits).
+struct FarRoundCase {
+    const char* name;
+    Num a;
+    int32_t x;
+    const char* want;  // representation afterwards, "mantissa eExponent"
+};
+
+void PrintTo(const FarRoundCase& c, std::ostream* os) { *os << c.name; }
+
+class FloatRoundFarPlaces : public FloatTestWithParam<FarRoundCase> {};
+
+TEST_P(FloatRoundFarPlaces, CostFollowsTheDigits) {
+    const FarRoundCase& c = GetParam();
+    const std::optional<std::string> got = floattest::RunCapped([&c] {
+        TBigFloat a;
+        Set(a, c.a);
+        a.Round(c.x);
+        return floattest::Repr(a) + " s" + std::to_string(a.sigdigits);
+    });
+    ASSERT_TRUE(got.has_value()) << "the call failed or asked for more than the cap";
+    EXPECT_EQ(*got, std::string(c.want) + " s" + std::to_string(c.a.sig));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FloatRoundFarPlaces,
+    ::testing::Values(
+        // 7.1 keeps every digit at 2e9 places: unchanged, not written out.
+        FarRoundCase{"KeepsEveryDigit", {"71", 1}, 2000000000, "71 e1"},
+        FarRoundCase{"NegativeKeepsEveryDigit", {"-71", 1}, 2000000000, "-71 e1"},
+        // 7.1 to a multiple of 10^2000000000: 0.
+        FarRoundCase{"DropsEveryDigit", {"71", 1}, -2000000000, "0 e1"},
+        FarRoundCase{"NegativeDropsEveryDigit", {"-71", 1}, -2000000000, "0 e1"},
+        // 0.7109 * 10^2147483488 has no digit below the units place.
+        FarRoundCase{"HugeExponentToUnits", {"7109", 2147483488}, 0, "7109 e2147483488"},
+        FarRoundCase{"PlacesBeyondTheExponentRange", {"7109", 2147483488}, 2147483647, "7109 e2147483488"},
+        FarRoundCase{"TinyToUnits", {"7109", -2147483000}, 0, "0 e1"},
+        // 0.5 * 10^-1999999999 to 1999999999 places is half a unit: one unit.
+        FarRoundCase{"HalfUnitJustAboveRoundsUp", {"5", -1999999999}, 1999999999, "1 e-1999999998"},
+        FarRoundCase{"LessThanHalfUnitJustAbove", {"-4999", -1999999999}, 1999999999, "0 e1"},
+        // A cut among the digits at a huge exponent.
+        FarRoundCase{"CutAmongDigitsAtHugeExponent", {"123456789", 2000000000}, -1999999996, "1235 e2000000000"},
+        // Within the precision setting the kept places are written out, as
+        // the exact sum with the half leaves them.
+        FarRoundCase{"PlacesWithinPrecisionWrittenOut", {"7", 1}, 3, "7000 e1"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // ---- What the keypad converter relies on ------------------------------------
 

@@ -111,6 +111,46 @@ INSTANTIATE_TEST_SUITE_P(Roads, ExpRoads,
                                            ExpRoad{"1", 8}, ExpRoad{"-0.2", 8}, ExpRoad{"-1", 12},
                                            ExpRoad{"-0.05", 12}));
 
+// e^v next to 1 at MaxSig digits, half away from zero: 1 + v keeps its last
+// digit while v reaches the last place (v = 10^-19 at 20 digits gives
+// 1.0000000000000000001; -10^-20 gives twenty nines), and is exactly 1 once v
+// lies a place further down, down to the tiniest exponent, whose square
+// cannot be formed.
+struct ExpNearOne {
+    const char* name;
+    const char* arg;
+    int32_t maxSig;
+    const char* value;
+};
+
+void PrintTo(const ExpNearOne& c, std::ostream* os) { *os << c.name; }
+
+class ExpNextToOne : public LogExpTest, public ::testing::WithParamInterface<ExpNearOne> {};
+
+TEST_P(ExpNextToOne, RoundsToOneOnlyBelowTheLastPlace) {
+    const ExpNearOne& c = GetParam();
+    TBigFloat x;
+    Read(x, c.arg);
+    x.Exp(c.maxSig);
+    EXPECT_EQ(Canon(x), Canon(c.value));
+    EXPECT_EQ(x.sigdigits, c.maxSig);
+    EXPECT_TRUE(messages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, ExpNextToOne,
+    ::testing::Values(ExpNearOne{"LastPlaceKept", "1E-19", 20, "1.0000000000000000001"},
+                      ExpNearOne{"NegativeLastPlaceKept", "-1E-20", 20, "0.99999999999999999999"},
+                      ExpNearOne{"BelowLastPlace", "4E-21", 20, "1"},
+                      ExpNearOne{"NegativeBelowLastPlace", "-4E-22", 20, "1"},
+                      ExpNearOne{"JustPastTheSeriesSum", "1E-35", 20, "1"},
+                      ExpNearOne{"SquareBeyondTheExponentRange", "1E-1073741830", 20, "1"},
+                      ExpNearOne{"TenToMinusTwoBillion", "1E-2000000000", 20, "1"},
+                      ExpNearOne{"MinusTenToMinusTwoBillion", "-1E-2000000000", 20, "1"},
+                      ExpNearOne{"TenToMinusTwoBillionLong", "1E-2000000000", 1000, "1"},
+                      ExpNearOne{"NegativeTinyLong", "-7E-2000000000", 1000, "1"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(LogExpTest, ExpIsItsOwnInverseAcrossTheRoads) {
     // e^v e^-v = 1 on the series road (|v| < 0.01), with n = 1 after the
     // normalising loop (v = 0.05), and far out.

@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -225,6 +226,55 @@ TEST_F(FloatIntPower, ZeroBaseGivesZero) {
         EXPECT_EQ(a.decpart.GetSign(), 0);
         EXPECT_EQ(a.sigdigits, 10);
     }
+}
+
+// Powers whose size is all in the exponent: a zero of any exponent, one and
+// ten. Each is settled by the digits it has, not by the power. Text is read
+// with Assign, as a user's number would be.
+struct ExponentPowerCase {
+    const char* name;
+    const char* base;
+    int32_t power;
+    const char* want;  // representation afterwards, "mantissa eExponent"
+};
+
+void PrintTo(const ExponentPowerCase& c, std::ostream* os) { *os << c.name; }
+
+class FloatIntPowerOfExponents : public FloatTestWithParam<ExponentPowerCase> {};
+
+TEST_P(FloatIntPowerOfExponents, SettledByTheDigits) {
+    const ExponentPowerCase& c = GetParam();
+    const std::optional<std::string> got = floattest::RunCapped([&c] {
+        TBigFloat a;
+        a.Assign(std::string(c.base));
+        a.IntPower(c.power, 30);
+        return floattest::Repr(a) + " s" + std::to_string(a.sigdigits);
+    });
+    ASSERT_TRUE(got.has_value()) << "the call failed or asked for more than the cap";
+    EXPECT_EQ(*got, std::string(c.want) + " s30");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FloatIntPowerOfExponents,
+    ::testing::Values(ExponentPowerCase{"ZeroWithPlacesToBillion", "0.000", 1000000000, "0 e1"},
+                      ExponentPowerCase{"ZeroWithExponentToThreeHundredMillion", "0E152", 300000000, "0 e1"},
+                      ExponentPowerCase{"ZeroToTheLargestPower", "0E-2000000000", 2147483647, "0 e1"},
+                      ExponentPowerCase{"ZeroToTheFirst", "0E7", 1, "0 e1"},
+                      ExponentPowerCase{"OneToTheLargestPower", "1", 2147483647, "1 e1"},
+                      ExponentPowerCase{"MinusOneToAnOddPower", "-1.000", 2147483647, "-1 e1"},
+                      ExponentPowerCase{"TenToTwoBillion", "10", 2000000000, "1 e2000000001"},
+                      ExponentPowerCase{"TenthToTwoBillion", "0.1", 2000000000, "1 e-1999999999"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FloatIntPower, PowerBeyondTheExponentRangeLeavesTheReceiver) {
+    // 10^2147483647 has the exponent 2147483648: the overflow error, and the
+    // number is as it was.
+    TBigFloat a;
+    Set(a, {"10", 2, 40});
+    EXPECT_THROW(a.IntPower(2147483647, 20), EIntOverflow);
+    EXPECT_EQ(Mant(a), "10");
+    EXPECT_EQ(a.exponent, 2);
+    EXPECT_EQ(a.sigdigits, 40);
 }
 
 TEST_F(FloatIntPower, PowerZeroIsExactlyOne) {

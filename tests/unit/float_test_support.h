@@ -3,7 +3,14 @@
 // from a mantissa text and an exponent, a recorder of the library's messages
 // and a guard for the process-wide number format.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstdlib>
+#include <exception>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -71,5 +78,58 @@ public:
 private:
     bignum::TFormatSettings old_;
 };
+
+// The representation "mantissa e exponent", as the capped runs below return it.
+inline std::string Repr(const bignum::TBigFloat& x) { return Mantissa(x) + " e" + std::to_string(x.exponent); }
+
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+inline constexpr bool kAddressSanitizer = true;
+#else
+inline constexpr bool kAddressSanitizer = false;
+#endif
+#else
+inline constexpr bool kAddressSanitizer = false;
+#endif
+
+// Runs `work` in a child process whose address space is capped at `cap`
+// bytes and returns the text it produced, or nothing when it failed (an
+// exception, an allocation beyond the cap, a crash). A call whose cost must
+// follow the number's own digits is run this way, so that one that asks for
+// gigabytes fails at once instead of passing slowly. AddressSanitizer reserves
+// far more address space than any cap, so under it the work runs uncapped.
+inline std::optional<std::string> RunCapped(const std::function<std::string()>& work,
+                                            rlim_t cap = rlim_t{1} << 30) {
+    int fds[2];
+    if (pipe(fds) != 0) return std::nullopt;
+    const pid_t pid = fork();
+    if (pid < 0) return std::nullopt;
+    if (pid == 0) {
+        close(fds[0]);
+        if (!kAddressSanitizer) {
+            const rlimit limit{cap, cap};
+            setrlimit(RLIMIT_AS, &limit);
+        }
+        int code = 0;
+        try {
+            const std::string text = work();
+            if (write(fds[1], text.data(), text.size()) != static_cast<ssize_t>(text.size())) code = 3;
+        } catch (...) {
+            code = 2;
+        }
+        close(fds[1]);
+        _exit(code);
+    }
+    close(fds[1]);
+    std::string text;
+    char buffer[256];
+    for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<std::size_t>(n));
+    close(fds[0]);
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
+    return text;
+}
 
 }  // namespace floattest
