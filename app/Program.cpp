@@ -43,6 +43,8 @@ void StartModules(TModules& modules) {
     modules.Start(&bignum::BigFloatsInit, &bignum::BigFloatsDone);
 }
 
+void StartInterface() { platform::TApplication::SetTitle(QStringLiteral("Квиллон")); }
+
 int RunMainBlock(const std::function<void(TModules&)>& block) {
     try {
         TModules modules;

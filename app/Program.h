@@ -25,6 +25,10 @@ private:
 // the big floats.
 void StartModules(TModules& modules);
 
+// The interface's start-up step, once the application object is initialised:
+// every message box is titled "Квиллон", like the window.
+void StartInterface();
+
 inline constexpr int kUnhandledExceptionStatus = 217;
 
 // Runs the main block with a fresh set of modules. An exception that escapes it

@@ -53,6 +53,8 @@ void TApplication::ProcessMessages() {
     if (QCoreApplication::instance()) QCoreApplication::processEvents();
 }
 
+void TApplication::SetTitle(const QString& title) { QGuiApplication::setApplicationDisplayName(title); }
+
 void TApplication::Adopt(std::unique_ptr<QWidget> form, std::function<void()> onDestroy) {
     forms_.push_back({std::move(form), std::move(onDestroy)});
 }

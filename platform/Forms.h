@@ -56,6 +56,10 @@ public:
     // Handles the pending events and returns.
     static void ProcessMessages();
 
+    // The application's name as the user sees it: the title of its message
+    // boxes, confirmations and error boxes.
+    static void SetTitle(const QString& title);
+
 private:
     void Adopt(std::unique_ptr<QWidget> form, std::function<void()> onDestroy);
 

@@ -2,10 +2,16 @@
 // whole run of the window until it is closed.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
 #include <QTimer>
+#include <functional>
 #include <stdexcept>
 
 #include "BigFloats.h"
+#include "Dialogs.h"
+#include "Events.h"
 #include "Forms.h"
 #include "Hooks.h"
 #include "Program.h"
@@ -87,5 +93,60 @@ TEST(MainBlock, ClosingTheWindowEndsTheRunWithStatusZero) {
     EXPECT_TRUE(aboutShown);
     EXPECT_EQ(fmZerbicLinux, nullptr);  // the application destroyed its window
 }
+
+// What a real box showed: its title, text and button captions.
+struct TShownBox {
+    QString title;
+    QString text;
+    QStringList buttons;
+};
+
+// Runs `show`, which opens one of the desktop's modal boxes, reads the box
+// while it is open and closes it with its escape button (or its only one).
+TShownBox ShowAndRead(const std::function<void()>& show) {
+    const auto saved = platform::SetDialogService(nullptr);  // the real boxes
+    TShownBox seen;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return ADD_FAILURE() << "no box open";
+        seen.title = box->windowTitle();
+        seen.text = box->text();
+        for (QAbstractButton* b : box->buttons()) seen.buttons << b->text();
+        // A box with one button has no escape button of its own.
+        QAbstractButton* close = box->escapeButton() ? box->escapeButton() : box->buttons().value(0);
+        if (close) close->click();
+    });
+    show();
+    platform::SetDialogService(saved);
+    return seen;
+}
+
+struct TBoxCase {
+    const char* name;
+    std::function<void()> show;
+};
+
+class InterfaceBoxes : public ::testing::TestWithParam<TBoxCase> {};
+
+TEST_P(InterfaceBoxes, AreTitledLikeTheWindow) {
+    StartInterface();
+    const TShownBox box = ShowAndRead(GetParam().show);
+    EXPECT_EQ(box.title, QStringLiteral("Квиллон"));
+    EXPECT_FALSE(box.text.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, InterfaceBoxes,
+    ::testing::Values(TBoxCase{"Message", [] { platform::ShowMessage(QStringLiteral("Введите число!")); }},
+                      TBoxCase{"Confirmation",
+                               [] {
+                                   platform::MessageDialog(QStringLiteral("Вопрос?"),
+                                                           platform::TMsgDlgType::mtConfirmation,
+                                                           {platform::TMsgDlgBtn::mbYes, platform::TMsgDlgBtn::mbNo},
+                                                           platform::TMsgDlgBtn::mbNo, 0, nullptr);
+                               }},
+                      TBoxCase{"ExceptionDisplay",
+                               [] { platform::Dispatch([] { throw std::runtime_error("Ошибка"); }); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
