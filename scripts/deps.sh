@@ -3,7 +3,7 @@
 # only those that are missing. Works as root or through sudo, without a prompt.
 set -euo pipefail
 PKGS=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libgl-dev libgtest-dev libgmock-dev
-      libbenchmark-dev python3 fonts-dejavu-core qt6-translations-l10n)
+      libbenchmark-dev python3 fonts-dejavu-core qt6-translations-l10n xdg-utils)
 missing=()
 for p in "${PKGS[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
