@@ -21,10 +21,12 @@ locale_t CLocale() {
 }
 
 // The text in the C library's form ("." as the point), or empty when it is not
-// a number of the accepted shape.
+// a number of the accepted shape. The shape must cover the whole text: an
+// anchored pattern ends at the true end, where "$" would also let a final line
+// feed through.
 std::string Normalised(const QString& text) {
-    static const QRegularExpression shape(
-        QStringLiteral("^[+-]?([0-9]+([.,][0-9]*)?|[.,][0-9]+)([eE][+-]?[0-9]+)?$"));
+    static const QRegularExpression shape(QRegularExpression::anchoredPattern(
+        QStringLiteral("[+-]?([0-9]+([.,][0-9]*)?|[.,][0-9]+)([eE][+-]?[0-9]+)?")));
     if (!shape.match(text).hasMatch()) return {};
     std::string s = text.toStdString();
     for (char& c : s)

@@ -43,6 +43,16 @@ void StartModules(TModules& modules) {
     modules.Start(&bignum::BigFloatsInit, &bignum::BigFloatsDone);
 }
 
+void StartInterface() {
+    platform::TApplication::SetTitle(QStringLiteral("Квиллон"));
+    // The window speaks Russian; so must Qt's own buttons and menus, whatever
+    // the user's locale. Without the translation they stay in English.
+    const QString language = QStringLiteral("ru");
+    if (!platform::TApplication::LoadToolkitTranslation(language))
+        std::fprintf(stderr, "Quillon: Qt's Russian translation %s is missing; Qt's own texts stay in English\n",
+                     qUtf8Printable(platform::TApplication::ToolkitTranslationFile(language)));
+}
+
 int RunMainBlock(const std::function<void(TModules&)>& block) {
     try {
         TModules modules;

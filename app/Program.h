@@ -25,6 +25,12 @@ private:
 // the big floats.
 void StartModules(TModules& modules);
 
+// The interface's start-up step, once the application object is initialised:
+// every message box is titled "Квиллон", like the window, and Qt's own texts
+// (the boxes' standard buttons, the entry fields' context menus) are Russian
+// whatever the user's locale.
+void StartInterface();
+
 inline constexpr int kUnhandledExceptionStatus = 217;
 
 // Runs the main block with a fresh set of modules. An exception that escapes it

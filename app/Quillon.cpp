@@ -1,5 +1,5 @@
-// Program entry: starts the modules, runs the main window until it closes, and
-// shuts the modules down again in reverse order.
+// Program entry: starts the modules and the interface, runs the main window
+// until it closes, and shuts the modules down again in reverse order.
 #include "Forms.h"
 #include "Program.h"
 #include "UFmZerbicLinux.h"
@@ -9,6 +9,7 @@ int main(int argc, char* argv[]) {
         StartModules(modules);
         platform::TApplication Application(argc, argv);
         Application.Initialize();
+        StartInterface();
         Application.CreateForm(fmZerbicLinux);
         Application.Run();
     });

@@ -1,13 +1,15 @@
 #pragma once
-// Opening an address with the desktop's "open" command.
+// Opening an address with the desktop's own opener.
 #include <QString>
 
 class TMisc {
 public:
     TMisc() = delete;
-    // Runs the program "open" with sCommand, converted to the system's 8-bit
-    // encoding, as its single argument, and waits until it ends. The address is
-    // handed over as it is: no shell reads it, so it cannot run anything else.
-    // The program's result is not looked at.
+    // Starts the desktop's opener "xdg-open" with sCommand as its single
+    // argument and returns at once, so the window keeps working while a
+    // browser starts. The address is handed over as it is: no shell reads it,
+    // so it cannot run anything else. Whether the opener succeeds is not
+    // looked at and nothing is reported to the user; when it cannot even be
+    // started (not installed), a line on standard error says so.
     static void Open(const QString& sCommand);
 };

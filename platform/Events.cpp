@@ -11,12 +11,15 @@
 #include <exception>
 
 #include "Dialogs.h"
+#include "SysUtils.h"
 
 namespace platform {
 
 void Dispatch(const std::function<void()>& handler) {
     try {
         handler();
+    } catch (const Exception& e) {
+        ShowException(e.Message);  // the whole text, not what() up to a NUL
     } catch (const std::exception& e) {
         ShowException(QString::fromUtf8(e.what()));
     } catch (...) {

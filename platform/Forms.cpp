@@ -1,7 +1,12 @@
 #include "Forms.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLayout>
+#include <QLibraryInfo>
+#include <QPointer>
 #include <QScreen>
+#include <QTranslator>
 #include <stdexcept>
 
 namespace platform {
@@ -51,6 +56,32 @@ void TApplication::Run() {
 
 void TApplication::ProcessMessages() {
     if (QCoreApplication::instance()) QCoreApplication::processEvents();
+}
+
+void TApplication::SetTitle(const QString& title) { QGuiApplication::setApplicationDisplayName(title); }
+
+QString TApplication::ToolkitTranslationFile(const QString& language) {
+    return QDir(QLibraryInfo::path(QLibraryInfo::TranslationsPath)).filePath(QStringLiteral("qtbase_%1.qm").arg(language));
+}
+
+bool TApplication::LoadToolkitTranslation(const QString& language) {
+    static QPointer<QTranslator> installed;  // owned by the application object
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app) return false;
+    // The exact file only: QTranslator would otherwise fall back to other
+    // names, down to a catalogue of another language.
+    const QString file = ToolkitTranslationFile(language);
+    if (!QFileInfo(file).isFile()) return false;
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(file)) return false;
+    if (installed) {
+        QCoreApplication::removeTranslator(installed);
+        delete installed.data();
+    }
+    translator->setParent(app);
+    installed = translator.release();
+    QCoreApplication::installTranslator(installed);
+    return true;
 }
 
 void TApplication::Adopt(std::unique_ptr<QWidget> form, std::function<void()> onDestroy) {

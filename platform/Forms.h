@@ -56,6 +56,20 @@ public:
     // Handles the pending events and returns.
     static void ProcessMessages();
 
+    // The application's name as the user sees it: the title of its message
+    // boxes, confirmations and error boxes.
+    static void SetTitle(const QString& title);
+
+    // Loads the toolkit's own translation of its texts (the standard buttons
+    // of the boxes, the entry fields' context menus) for a language such as
+    // "ru" from the toolkit's translations folder, whatever the user's locale,
+    // in place of one loaded before. Needs the initialised application object.
+    // False when that translation is not installed: the toolkit's texts then
+    // stay as they were.
+    static bool LoadToolkitTranslation(const QString& language);
+    // The file LoadToolkitTranslation reads for the language.
+    static QString ToolkitTranslationFile(const QString& language);
+
 private:
     void Adopt(std::unique_ptr<QWidget> form, std::function<void()> onDestroy);
 

@@ -4,12 +4,8 @@
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QProcess>
 #include <QUrl>
-#include <cerrno>
-#include <spawn.h>
-#include <sys/wait.h>
-
-extern char** environ;
 
 namespace platform {
 
@@ -30,21 +26,10 @@ public:
     void OpenFile(const QString& path) override { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }
 };
 
-class TSpawnRunner final : public IProcessRunner {
+class TDetachedRunner final : public IProcessRunner {
 public:
-    int Execute(const std::vector<std::string>& argv) override {
-        if (argv.empty()) return -1;
-        std::vector<char*> args;
-        args.reserve(argv.size() + 1);
-        for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-        args.push_back(nullptr);
-        pid_t pid = 0;
-        if (posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environ) != 0) return -1;
-        int status = 0;
-        while (waitpid(pid, &status, 0) < 0) {
-            if (errno != EINTR) return -1;
-        }
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    bool StartDetached(const QString& program, const QStringList& arguments) override {
+        return QProcess::startDetached(program, arguments);
     }
 };
 
@@ -59,7 +44,7 @@ std::shared_ptr<IFileOpener>& Opener() {
 }
 
 std::shared_ptr<IProcessRunner>& Runner() {
-    static std::shared_ptr<IProcessRunner> runner = std::make_shared<TSpawnRunner>();
+    static std::shared_ptr<IProcessRunner> runner = std::make_shared<TDetachedRunner>();
     return runner;
 }
 
@@ -83,13 +68,13 @@ std::shared_ptr<IFileOpener> SetFileOpener(std::shared_ptr<IFileOpener> opener) 
     return std::exchange(Opener(), std::move(opener));
 }
 
-int Execute(const std::vector<std::string>& argv) {
+bool StartDetached(const QString& program, const QStringList& arguments) {
     const auto runner = Runner();
-    return runner->Execute(argv);
+    return runner->StartDetached(program, arguments);
 }
 
 std::shared_ptr<IProcessRunner> SetProcessRunner(std::shared_ptr<IProcessRunner> runner) {
-    if (!runner) runner = std::make_shared<TSpawnRunner>();
+    if (!runner) runner = std::make_shared<TDetachedRunner>();
     return std::exchange(Runner(), std::move(runner));
 }
 

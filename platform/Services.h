@@ -1,12 +1,11 @@
 #pragma once
 // Desktop services the window uses: the clipboard, the default application for
-// a file, and running a program. Each one can be replaced (tests install
+// a file, and starting a program. Each one can be replaced (tests install
 // recorders); the setters return the service that was in place.
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <optional>
-#include <string>
-#include <vector>
 
 namespace platform {
 
@@ -40,13 +39,15 @@ std::shared_ptr<IFileOpener> SetFileOpener(std::shared_ptr<IFileOpener> opener);
 class IProcessRunner {
 public:
     virtual ~IProcessRunner() = default;
-    // Runs argv[0], found on PATH, with the arguments argv[1..] handed over
-    // unchanged (no shell reads them), and waits until it ends. Returns its exit
-    // status, or -1 when it could not be started.
-    virtual int Execute(const std::vector<std::string>& argv) = 0;
+    // Starts `program`, found on PATH, with each of `arguments` handed over as
+    // one argument, unchanged (no shell reads them; the text reaches the
+    // program in the system's 8-bit encoding), and returns at once: the program
+    // runs on by itself and nobody waits for it or looks at its result. False
+    // when it could not be started at all (not found, not executable).
+    virtual bool StartDetached(const QString& program, const QStringList& arguments) = 0;
 };
 
-int Execute(const std::vector<std::string>& argv);
+bool StartDetached(const QString& program, const QStringList& arguments);
 // nullptr restores the real runner.
 std::shared_ptr<IProcessRunner> SetProcessRunner(std::shared_ptr<IProcessRunner> runner);
 

@@ -8,7 +8,7 @@ namespace platform {
 namespace {
 
 [[noreturn]] void NotAnInteger(const QString& s) {
-    throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(s).toStdString());
+    throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(s));
 }
 
 int HexDigit(QChar c) {

@@ -7,10 +7,21 @@
 
 namespace platform {
 
-// Raised when a text is not a number of the expected form; what() names the text.
-class EConvertError : public std::runtime_error {
+// An error whose message the user reads. Message is the whole text, whatever
+// characters it holds (a NUL included), and is what the error display shows;
+// what() gives the same text in UTF-8 for other readers, and C strings end at a
+// NUL.
+class Exception : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit Exception(const QString& message) : std::runtime_error(message.toStdString()), Message(message) {}
+    QString Message;
+};
+
+// Raised when a text is not a number of the expected form; the message names
+// the text.
+class EConvertError : public Exception {
+public:
+    using Exception::Exception;
 };
 
 // Decimal text (optional sign, at least one digit) or "$" followed by

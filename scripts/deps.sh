@@ -2,8 +2,12 @@
 # Installs the Debian packages the build, the tests and the calculator need,
 # only those that are missing. Works as root or through sudo, without a prompt.
 set -euo pipefail
-PKGS=(cmake ninja-build g++ clang qt6-base-dev qt6-qpa-plugins libgl-dev libgtest-dev libgmock-dev
-      libbenchmark-dev python3 fonts-dejavu-core)
+PKGS=(
+  cmake ninja-build g++ clang
+  qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev fonts-dejavu-core
+  xdg-utils
+  libgtest-dev libgmock-dev libbenchmark-dev python3
+)
 missing=()
 for p in "${PKGS[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,5 +1,5 @@
 // The help menu: the manual found or missing, the about panel, its link
-// colours and the links handed to the "open" program.
+// colours and the links handed to the desktop's opener.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -132,20 +132,20 @@ TEST_P(LinkLabel, BlueThenRedWhilePressedThenDarkViolet) {
 
 INSTANTIATE_TEST_SUITE_P(Links, LinkLabel, ::testing::Values("laMail", "laSite"));
 
-TEST_F(HelpAbout, LinksRunOpenWithTheirAddress) {
+TEST_F(HelpAbout, LinksStartTheDesktopOpenerWithTheirAddress) {
     w->N3->trigger();
     Click(w->laMail);
     Click(w->laSite);
     ASSERT_EQ(rec.process.runs.size(), 2u);
-    for (const auto& run : rec.process.runs) {
-        ASSERT_EQ(run.size(), 2u);
-        EXPECT_EQ(run[0], "open");
-        EXPECT_EQ(run[1].rfind("https://", 0), 0u) << run[1];
-        EXPECT_NE(run[1].find("example.org"), std::string::npos) << run[1];
+    for (const QStringList& run : rec.process.runs) {
+        ASSERT_EQ(run.size(), 2);
+        EXPECT_EQ(run[0], QStringLiteral("xdg-open"));
+        EXPECT_TRUE(run[1].startsWith(QStringLiteral("https://"))) << run[1].toStdString();
+        EXPECT_TRUE(run[1].contains(QStringLiteral("example.org"))) << run[1].toStdString();
     }
     EXPECT_NE(rec.process.runs[0], rec.process.runs[1]);
     // The e-mail link opens a mail service's page, not the address it shows.
-    EXPECT_EQ(w->laMail->text().indexOf(QString::fromStdString(rec.process.runs[0][1])), -1);
+    EXPECT_EQ(w->laMail->text().indexOf(rec.process.runs[0][1]), -1);
 }
 
 TEST(TMiscOpen, HandsTheAddressOverAsOneArgument) {
@@ -153,7 +153,21 @@ TEST(TMiscOpen, HandsTheAddressOverAsOneArgument) {
     const QString address = QStringLiteral("https://example.org/a b;rm -rf ~/$(x)`y`&z=Квиллон");
     TMisc::Open(address);
     ASSERT_EQ(rec.process.runs.size(), 1u);
-    EXPECT_EQ(rec.process.runs[0], (std::vector<std::string>{"open", address.toLocal8Bit().toStdString()}));
+    EXPECT_EQ(rec.process.runs[0], (QStringList{QStringLiteral("xdg-open"), address}));
+}
+
+TEST(TMiscOpen, AnOpenerThatCannotStartChangesNothingAndShowsNothing) {
+    TRecorders rec;
+    rec.process.starts = false;
+    TWindow w;
+    w->N3->trigger();
+    ::testing::internal::CaptureStderr();
+    Click(w->laSite);
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(rec.process.runs.size(), 1u);
+    EXPECT_TRUE(rec.dialogs.boxes.empty());  // neither an error nor a success
+    EXPECT_NE(err.find("xdg-open"), std::string::npos) << err;
+    EXPECT_TRUE(w->loAbout->isVisible());
 }
 
 }  // namespace

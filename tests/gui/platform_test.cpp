@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <stdexcept>
 
@@ -269,15 +270,31 @@ TEST(Clipboard, NoTextIsNotEmptyText) {
     EXPECT_EQ(service->GetClipboard(), std::nullopt);
 }
 
-TEST(ProcessRunner, RunsTheProgramWithItsArgumentUnchangedAndWaits) {
-    // The argument reaches the program as one argument: no shell reads it.
-    const QString marker = QDir::temp().filePath(QStringLiteral("quillon-runner-%1").arg(QCoreApplication::applicationPid()));
-    QFile::remove(marker);
-    const std::string tricky = "a b; touch " + marker.toStdString();
-    EXPECT_EQ(platform::Execute({"sh", "-c", "test \"$1\" = \"$2\"", "sh", tricky, tricky}), 0);
+TEST(ProcessRunner, StartsTheProgramWithItsArgumentsUnchangedAndDoesNotWait) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString go = dir.filePath(QStringLiteral("go"));
+    const QString out = dir.filePath(QStringLiteral("out"));
+    const QString marker = dir.filePath(QStringLiteral("marker"));
+    // One argument whatever it holds: spaces, quotes, a command a shell would run.
+    const QString tricky = QStringLiteral("a b; touch %1 $(touch %1) `touch %1` 'q' \"d\" Квиллон").arg(marker);
+    // The program writes its second argument once it sees "go", which appears
+    // only after StartDetached has returned; a runner that waited for the
+    // program would find "gave up" in the output instead.
+    const QString script = QStringLiteral(
+        "i=0; while [ ! -e \"$1\" ] && [ $i -lt 500 ]; do sleep 0.01; i=$((i+1)); done;"
+        "if [ -e \"$1\" ]; then printf '%s' \"$2\"; else printf 'gave up'; fi > \"$3.part\"; mv \"$3.part\" \"$3\"");
+    ASSERT_TRUE(platform::StartDetached(QStringLiteral("sh"), {"-c", script, "sh", go, tricky, out}));
+    QFile(go).open(QIODevice::WriteOnly);
+    for (int i = 0; i < 3000 && !QFile::exists(out); ++i) QTest::qWait(10);
+    QFile result(out);
+    ASSERT_TRUE(result.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(result.readAll()), tricky);
     EXPECT_FALSE(QFile::exists(marker));
-    EXPECT_EQ(platform::Execute({"sh", "-c", "exit 3"}), 3);
-    EXPECT_EQ(platform::Execute({"quillon-no-such-program"}), -1);
+}
+
+TEST(ProcessRunner, AProgramThatCannotStartIsReportedAsNotStarted) {
+    EXPECT_FALSE(platform::StartDetached(QStringLiteral("quillon-no-such-program"), {QStringLiteral("x")}));
 }
 
 }  // namespace

@@ -2,15 +2,26 @@
 // whole run of the window until it is closed.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QLocale>
+#include <QMenu>
+#include <QMessageBox>
 #include <QTimer>
+#include <functional>
+#include <memory>
 #include <stdexcept>
 
 #include "BigFloats.h"
+#include "Dialogs.h"
+#include "Events.h"
 #include "Forms.h"
 #include "Hooks.h"
 #include "Program.h"
 #include "Recorders.h"
 #include "UFmZerbicLinux.h"
+#include "Window.h"
 
 using namespace testing_support;
 
@@ -86,6 +97,121 @@ TEST(MainBlock, ClosingTheWindowEndsTheRunWithStatusZero) {
     EXPECT_TRUE(shown);
     EXPECT_TRUE(aboutShown);
     EXPECT_EQ(fmZerbicLinux, nullptr);  // the application destroyed its window
+}
+
+// What a real box showed: its title, text and button captions.
+struct TShownBox {
+    QString title;
+    QString text;
+    QStringList buttons;
+};
+
+// Runs `show`, which opens one of the desktop's modal boxes, reads the box
+// while it is open and closes it with its escape button (or its only one).
+TShownBox ShowAndRead(const std::function<void()>& show) {
+    const auto saved = platform::SetDialogService(nullptr);  // the real boxes
+    TShownBox seen;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return ADD_FAILURE() << "no box open";
+        seen.title = box->windowTitle();
+        seen.text = box->text();
+        for (QAbstractButton* b : box->buttons()) seen.buttons << b->text();
+        // A box with one button has no escape button of its own.
+        QAbstractButton* close = box->escapeButton() ? box->escapeButton() : box->buttons().value(0);
+        if (close) close->click();
+    });
+    show();
+    platform::SetDialogService(saved);
+    return seen;
+}
+
+struct TBoxCase {
+    const char* name;
+    std::function<void()> show;
+};
+
+class InterfaceBoxes : public ::testing::TestWithParam<TBoxCase> {};
+
+TEST_P(InterfaceBoxes, AreTitledLikeTheWindow) {
+    StartInterface();
+    const TShownBox box = ShowAndRead(GetParam().show);
+    EXPECT_EQ(box.title, QStringLiteral("Квиллон"));
+    EXPECT_FALSE(box.text.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, InterfaceBoxes,
+    ::testing::Values(TBoxCase{"Message", [] { platform::ShowMessage(QStringLiteral("Введите число!")); }},
+                      TBoxCase{"Confirmation",
+                               [] {
+                                   platform::MessageDialog(QStringLiteral("Вопрос?"),
+                                                           platform::TMsgDlgType::mtConfirmation,
+                                                           {platform::TMsgDlgBtn::mbYes, platform::TMsgDlgBtn::mbNo},
+                                                           platform::TMsgDlgBtn::mbNo, 0, nullptr);
+                               }},
+                      TBoxCase{"ExceptionDisplay",
+                               [] { platform::Dispatch([] { throw std::runtime_error("Ошибка"); }); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A caption as the user reads it: without the mnemonic marker and the
+// shortcut ("&Copy\tCtrl+C" -> "Copy").
+QString Caption(QString text) {
+    text = text.section(u'\t', 0, 0);
+    text.remove(u'&');
+    return text;
+}
+
+// Qt's own texts follow the start-up step, not the user's locale.
+class InterfaceLanguage : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QLocale::setDefault(QLocale::c());
+        StartInterface();
+    }
+    void TearDown() override { QLocale::setDefault(QLocale::system()); }
+};
+
+TEST_F(InterfaceLanguage, CopyConfirmationButtonsAreRussian) {
+    TRecorders rec;
+    TWindow w;
+    Type(w->edDigit1, QStringLiteral("4660"));
+    Click(w->sbDecBytes);
+    const TShownBox box = ShowAndRead([&] { Click(w->laResult1_1); });
+    QStringList buttons;
+    for (const QString& b : box.buttons) buttons << Caption(b);
+    buttons.sort();
+    EXPECT_EQ(buttons, (QStringList{QStringLiteral("Да"), QStringLiteral("Нет")}));
+    // The program's own text stays as it is.
+    EXPECT_EQ(box.text, QStringLiteral("Скопировать результат в буфер обмена?"));
+    EXPECT_TRUE(rec.clipboard.writes.empty());  // closed with No
+}
+
+TEST_F(InterfaceLanguage, EntryFieldContextMenusAreRussian) {
+    TWindow w;
+    for (QLineEdit* edit : {w->edDigit1, w->edBytes, w->edDigit2}) {
+        SCOPED_TRACE(edit->objectName().toStdString());
+        edit->setText(QStringLiteral("12"));
+        const QPoint at = edit->rect().center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, edit->mapToGlobal(at));
+        QApplication::sendEvent(edit, &event);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        QStringList captions;
+        for (const QAction* a : menu->actions())
+            if (!a->isSeparator()) captions << Caption(a->text());
+        menu->close();
+        EXPECT_EQ(captions, (QStringList{"Отменить действие", "Повторить действие", "Вырезать", "Копировать",
+                                         "Вставить", "Удалить", "Выделить всё"}));
+    }
+}
+
+TEST_F(InterfaceLanguage, AMissingTranslationKeepsTheLoadedOne) {
+    EXPECT_FALSE(platform::TApplication::LoadToolkitTranslation(QStringLiteral("zz")));
+    QLineEdit edit;
+    const std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
+    ASSERT_FALSE(menu->actions().isEmpty());
+    EXPECT_EQ(Caption(menu->actions().constFirst()->text()), QStringLiteral("Отменить действие"));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // TRecorders object installs all four and puts the previous services back when
 // it goes out of scope.
 #include <QString>
+#include <QStringList>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -60,11 +61,12 @@ public:
 
 class TProcessRecorder final : public platform::IProcessRunner {
 public:
-    int Execute(const std::vector<std::string>& argv) override {
-        runs.push_back(argv);
-        return 0;
+    bool StartDetached(const QString& program, const QStringList& arguments) override {
+        runs.push_back(QStringList{program} + arguments);
+        return starts;
     }
-    std::vector<std::vector<std::string>> runs;
+    std::vector<QStringList> runs;  // each: the program, then its arguments
+    bool starts = true;             // false: as if the program could not start
 };
 
 class TRecorders {
