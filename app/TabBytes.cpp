@@ -2,11 +2,15 @@
 // memory, and bytes back to the number.
 #include <QStringList>
 #include <cstring>
+#include <optional>
+#include <variant>
 
 #include "Controls.h"
 #include "Dialogs.h"
 #include "NumberText.h"
+#include "FitText.h"
 #include "SysUtils.h"
+#include "TypeTable.h"
 #include "UFmZerbicLinux.h"
 #include "UMyLibrary.h"
 
@@ -15,32 +19,15 @@ using platform::StrToInt;
 
 namespace {
 
-// What changes with the type chosen in cbTypeData1 (its ItemIndex).
-struct TByteType {
-    const char16_t* description;
-    const char16_t* digitChars;  // accepted by edDigit1 besides backspace
-    int cap;                     // length of edBytes at which typing stops
-    int bytes;                   // size of the memory image
-    const char16_t* layoutMessage;  // for a byte text of the wrong layout
-};
-
-constexpr char16_t kFloatChars[] = u",-.0123456789Ee";
-constexpr char16_t kFourBytes[] = u"Ошибка ввода. Введите 4 байта в Hex-виде через пробел.";
-
-const TByteType kByteTypes[] = {
-    {u"целое число без знака в диапазоне [0 : 65535] (2 байта)", u"0123456789", 5, 2,
-     u"Ошибка ввода. Введите 2 байта в Hex-виде через пробел."},
-    {u"целое число со знаком в диапазоне [-2147483648 : 2147483647] (4 байта)", u"-0123456789", 11, 4, kFourBytes},
-    {u"число с плавающей запятой со знаком (4 байта)", kFloatChars, 11, 4, kFourBytes},
-    {u"число с плавающей запятой со знаком (8 байт)", kFloatChars, 23, 8,
-     u"Ошибка ввода. Введите 8 байт в Hex-виде через пробел."},
-};
-
-const TByteType* ByteType(int index) {
-    return index >= 0 && index < static_cast<int>(std::size(kByteTypes)) ? &kByteTypes[index] : nullptr;
-}
-
 constexpr char16_t kBackspace = 8;
+
+// An overload set for std::visit.
+template <class... F>
+struct TOverloaded : F... {
+    using F::operator()...;
+};
+template <class... F>
+TOverloaded(F...) -> TOverloaded<F...>;
 
 QString PairsText(const TArrReal& bytes, int n, bool highFirst) {
     QString s;
@@ -77,6 +64,11 @@ void TfmZerbicLinux::SetupTabBytes() {
     for (QLabel* image : {Image1, Image2}) platform::ShowArrowPicture(image);
     laComment->adjustSize();
     laInputDigit1->adjustSize();
+    fit_text::SetHome(laResult1_1, sbDecBytes);
+    fit_text::SetHome(laResult2_1, sbDecBytes);
+    fit_text::SetHome(laResult3_1, sbBytesDec);
+    fit_text::ShrinkToFit(edDigit1);
+    fit_text::ShrinkToFit(edBytes);
 }
 
 uint16_t TfmZerbicLinux::WordToByte(uint16_t inWord, TArrReal& bytes) {
@@ -114,78 +106,52 @@ bool TfmZerbicLinux::ValidSingle(const QString& str) { return ValidMantissa(str,
 bool TfmZerbicLinux::ValidDouble(const QString& str) { return ValidMantissa(str, 16); }
 
 void TfmZerbicLinux::sbDecBytesClick(QObject*) {
-    const QString text = edDigit1->text();
-    if (text.isEmpty()) {
-        ShowMessage(QStringLiteral("Введите число!"));
-        return;
-    }
+    const std::optional<number_type::TValue> value = number_type::ReadDecimal(cbTypeData1->currentIndex(), edDigit1->text());
+    if (!value) return;
     TArrReal b{};
-    int n = 0;
-    switch (cbTypeData1->currentIndex()) {
-        case 0: {
-            const int32_t v = StrToInt(text);
-            if (v < 0 || v > 65535) {
-                ShowMessage(QStringLiteral("Число типа Word должно быть в диапазоне 0..65535"));
-                return;
-            }
-            n = WordToByte(static_cast<uint16_t>(v), b);
-            break;
-        }
-        case 1: n = IntegerToByte(StrToInt(text), b); break;
-        case 2: {
-            float v = 0;
-            if (!ReadSingle(text, v)) return;
-            n = RealToByte(v, b);
-            break;
-        }
-        case 3: {
-            double v = 0;
-            if (!ReadDouble(text, v)) return;
-            n = DoubleToByte(v, b);
-            break;
-        }
-        default: return;
-    }
-    laResult1_1->setText(LowFirstText(b, n));
-    laResult2_1->setText(HighFirstText(b, n));
+    const int n = std::visit(TOverloaded{[&b](uint16_t v) { return static_cast<int>(WordToByte(v, b)); },
+                                         [&b](int32_t v) { return IntegerToByte(v, b); },
+                                         [&b](float v) { return RealToByte(v, b); },
+                                         [&b](double v) { return DoubleToByte(v, b); }},
+                             *value);
+    fit_text::Show(laResult1_1, LowFirstText(b, n));
+    fit_text::Show(laResult2_1, HighFirstText(b, n));
 }
 
 void TfmZerbicLinux::sbBytesDecClick(QObject*) {
     const int index = cbTypeData1->currentIndex();
-    const TByteType* type = ByteType(index);
+    const number_type::TNumberType* type = number_type::Of(index);
     if (!type) return;
     TArrReal b{};
     if (!ReadByteText(edBytes->text(), type->bytes, b)) {
-        ShowMessage(QString::fromUtf16(type->layoutMessage));
+        ShowMessage(QString::fromUtf16(type->byteTextMessage));
         return;
     }
     switch (index) {
-        case 0: laResult3_1->setText(platform::IntToStr(ByteToWord(b))); break;
-        case 1: laResult3_1->setText(platform::IntToStr(ByteToInteger(b))); break;
-        case 2: laResult3_1->setText(SingleToText(ByteToReal(b))); break;
-        default: laResult3_1->setText(DoubleToText(ByteToDouble(b))); break;
+        case 0: fit_text::Show(laResult3_1, platform::IntToStr(ByteToWord(b))); break;
+        case 1: fit_text::Show(laResult3_1, platform::IntToStr(ByteToInteger(b))); break;
+        case 2: fit_text::Show(laResult3_1, SingleToText(ByteToReal(b))); break;
+        default: fit_text::Show(laResult3_1, DoubleToText(ByteToDouble(b))); break;
     }
 }
 
 void TfmZerbicLinux::cbTypeData1Change(QObject*) {
     edDigit1->setText(QString());
     edBytes->setText(QString());
-    laResult1_1->setText(QString());
-    laResult2_1->setText(QString());
-    laResult3_1->setText(QString());
-    if (const TByteType* type = ByteType(cbTypeData1->currentIndex()))
+    fit_text::Show(laResult1_1, QString());
+    fit_text::Show(laResult2_1, QString());
+    fit_text::Show(laResult3_1, QString());
+    if (const number_type::TNumberType* type = number_type::Of(cbTypeData1->currentIndex()))
         laTypeData1->setText(QString::fromUtf16(type->description));
 }
 
 QString TfmZerbicLinux::TypeDescription(int typeIndex) {
-    const TByteType* type = ByteType(typeIndex);
+    const number_type::TNumberType* type = number_type::Of(typeIndex);
     return type ? QString::fromUtf16(type->description) : QString();
 }
 
 bool TfmZerbicLinux::AcceptsDecimalChar(int typeIndex, QChar KeyChar) {
-    if (KeyChar.unicode() == 0 || KeyChar.unicode() == kBackspace) return true;
-    const TByteType* type = ByteType(typeIndex);
-    return type && QStringView(type->digitChars).contains(KeyChar);
+    return number_type::AcceptsDecimalChar(typeIndex, KeyChar);
 }
 
 void TfmZerbicLinux::edDigit1KeyDown(QObject*, quint16&, QChar& KeyChar, Qt::KeyboardModifiers) {
@@ -196,6 +162,6 @@ void TfmZerbicLinux::edBytesKeyDown(QObject*, quint16&, QChar& KeyChar, Qt::Keyb
     const char16_t c = KeyChar.unicode();
     if (c == 0 || c == kBackspace) return;
     const bool hex = c == u' ' || (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'F') || (c >= u'a' && c <= u'f');
-    const TByteType* type = ByteType(cbTypeData1->currentIndex());
-    if (!hex || !type || edBytes->text().size() >= type->cap) KeyChar = QChar(0);
+    const number_type::TNumberType* type = number_type::Of(cbTypeData1->currentIndex());
+    if (!hex || !type || edBytes->text().size() >= type->byteTextLength) KeyChar = QChar(0);
 }

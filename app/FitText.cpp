@@ -1,0 +1,128 @@
+#include "FitText.h"
+
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QVariant>
+#include <cmath>
+
+namespace fit_text {
+
+namespace {
+
+const char kHome[] = "ResultHome";
+const char kNeighbour[] = "ResultLeftNeighbour";
+const char kHomeFont[] = "ResultHomeFont";
+
+// Room kept free beside the group box's frame and the arrow button.
+constexpr int kEdgeGap = 4;
+// The smallest font a label's text is shrunk to when no place is wide enough.
+constexpr int kSmallestPixelSize = 7;
+// The smallest font of an entry field's text, which can scroll instead.
+constexpr int kSmallestEditPixelSize = 9;
+// QLineEdit's own margin on either side of its text.
+constexpr int kLineEditMargin = 2;
+
+int TextWidth(const QLabel* label, const QFont& font) {
+    const QMargins m = label->contentsMargins();
+    return static_cast<int>(std::ceil(QFontMetricsF(font).horizontalAdvance(label->text()))) + m.left() + m.right() +
+           2 * label->margin() + std::max(0, label->indent());
+}
+
+int LineHeight(const QLabel* label, const QFont& font) {
+    const QMargins m = label->contentsMargins();
+    return static_cast<int>(std::ceil(QFontMetricsF(font).height())) + m.top() + m.bottom() + 2 * label->margin();
+}
+
+// Leftmost and rightmost columns the label may take in its parent.
+std::pair<int, int> Bounds(const QLabel* label, const QRect& home) {
+    const auto* neighbour = label->property(kNeighbour).value<QObject*>();
+    const auto* button = qobject_cast<const QWidget*>(neighbour);
+    const int left = button ? button->geometry().right() + 1 + kEdgeGap : home.left();
+    const int right = label->parentWidget() ? label->parentWidget()->width() - 1 - kEdgeGap : home.right();
+    return {std::min(left, home.left()), std::max(right, left)};
+}
+
+void Fit(QLabel* label) {
+    const QRect home = label->property(kHome).toRect();
+    if (home.isNull()) return;
+    QFont font = label->property(kHomeFont).value<QFont>();
+    const auto [left, right] = Bounds(label, home);
+    QRect place = Place(home, TextWidth(label, font), left, right);
+    // No place is wide enough: a smaller font rather than a cut text.
+    if (TextWidth(label, font) > place.width()) {
+        for (int size = QFontInfo(font).pixelSize() - 1; size >= kSmallestPixelSize; --size) {
+            font.setPixelSize(size);
+            if (TextWidth(label, font) <= place.width()) break;
+        }
+    }
+    if (font != label->font()) label->setFont(font);
+    const int height = std::max(home.height(), LineHeight(label, font));
+    place.setTop(home.top() - (height - home.height()) / 2);
+    place.setHeight(height);
+    label->setGeometry(place);
+}
+
+// The width the field has for its text.
+int EditTextWidth(const QLineEdit* edit) {
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.rect = edit->rect();
+    option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+    const QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+    const QMargins m = edit->textMargins();
+    return contents.width() - m.left() - m.right() - 2 * kLineEditMargin;
+}
+
+// The field's own font while the text fits in it, else a smaller one.
+void FitEdit(QLineEdit* edit, const QFont& home) {
+    QFont font = home;
+    const int room = EditTextWidth(edit);
+    if (QFontMetricsF(font).horizontalAdvance(edit->text()) > room) {
+        for (int size = QFontInfo(font).pixelSize() - 1; size >= kSmallestEditPixelSize; --size) {
+            font.setPixelSize(size);
+            if (QFontMetricsF(font).horizontalAdvance(edit->text()) <= room) break;
+        }
+    }
+    if (font != edit->font()) edit->setFont(font);
+}
+
+}  // namespace
+
+void ShrinkToFit(QLineEdit* edit) {
+    const QFont home = edit->font();
+    QObject::connect(edit, &QLineEdit::textChanged, edit, [edit, home] { FitEdit(edit, home); });
+    FitEdit(edit, home);
+}
+
+QRect Place(const QRect& home, int width, int left, int right) {
+    // The home counts only as far as the space goes: a home that reaches
+    // past the group box's edge shows nothing there.
+    if (width <= std::min(home.right(), right) - home.left() + 1) return home;
+    QRect place(home.left(), home.top(), width, home.height());
+    if (place.right() > right) place.moveRight(right);
+    if (place.left() < left) place.moveLeft(left);
+    if (place.right() > right) place.setRight(right);
+    return place;
+}
+
+void SetHome(QLabel* label, const QWidget* leftNeighbour) {
+    label->setProperty(kHome, label->geometry());
+    label->setProperty(kHomeFont, label->font());
+    label->setProperty(kNeighbour, QVariant::fromValue(const_cast<QObject*>(static_cast<const QObject*>(leftNeighbour))));
+}
+
+void MoveHome(QLabel* label, const QPoint& topLeft) {
+    QRect home = label->property(kHome).toRect();
+    home.moveTopLeft(topLeft);
+    label->setProperty(kHome, home);
+    Fit(label);
+}
+
+void Show(QLabel* label, const QString& text) {
+    label->setText(text);
+    Fit(label);
+}
+
+}  // namespace fit_text

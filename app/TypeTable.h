@@ -1,0 +1,45 @@
+#pragma once
+// The four number types of the two type tabs, by the item index of their type
+// combo boxes (cbTypeData1, cbTypeData2): 0 Word, 1 Integer, 2 Single,
+// 3 Double. Every rule of the two tabs that depends on the type reads it here.
+#include <QString>
+#include <cstdint>
+#include <optional>
+#include <variant>
+
+namespace number_type {
+
+struct TNumberType {
+    const char16_t* description;     // shown under the type combo box
+    const char16_t* decimalChars;    // accepted by the decimal fields besides backspace
+    int bytes;                       // size of a value's memory image
+    int byteTextLength;              // a full byte text: where typing into edBytes stops
+    const char16_t* byteTextMessage; // a byte text of the wrong layout
+    const char16_t* bitCountMessage; // a bit text with the wrong number of bits
+    // The bit tab's lower row: width of edBin, X of sbBinDec and laResult2_2.
+    int edBinWidth;
+    int sbBinDecX;
+    int laResult2_2X;
+
+    int Bits() const { return 8 * bytes; }
+};
+
+// The type of a combo box item index; nullptr for an index outside 0..3.
+const TNumberType* Of(int typeIndex);
+
+// Whether a decimal field of the type takes the typed character; the
+// character 0 (a key that brings none) and backspace always pass.
+bool AcceptsDecimalChar(int typeIndex, QChar keyChar);
+
+// A value of one of the four types.
+using TValue = std::variant<uint16_t, int32_t, float, double>;
+
+// The text of a decimal field read as the type, with the tab's messages:
+// an empty text shows "Введите число!", a Word outside 0..65535 the Word
+// range message, a Single or Double text that is not a number or is out of
+// the type's range its message; each gives no value. An integer text that
+// the standard conversion rejects raises platform::EConvertError. An index
+// outside 0..3 gives no value and no message.
+std::optional<TValue> ReadDecimal(int typeIndex, const QString& text);
+
+}  // namespace number_type
