@@ -2,6 +2,10 @@
 
 #include <QVBoxLayout>
 
+#include <utility>
+
+#include "UMyLibrary.h"
+
 TfmZerbicLinux* fmZerbicLinux = nullptr;
 
 namespace {
@@ -40,14 +44,4 @@ TfmZerbicLinux::TfmZerbicLinux(QWidget* parent) : platform::TForm(parent) {
     platform::BindEvents(this);
 }
 
-QString TfmZerbicLinux::RemoveChar(QString S, QChar Ch) {
-    qsizetype k = 0;
-    for (qsizetype i = 0; i < S.size(); ++i) {
-        if (S[i] == Ch)
-            ++k;
-        else if (k > 0)
-            S[i - k] = S[i];
-    }
-    if (k > 0) S.chop(k);
-    return S;
-}
+QString TfmZerbicLinux::RemoveChar(QString S, QChar Ch) { return ::RemoveChar(std::move(S), Ch); }

@@ -36,7 +36,7 @@ public:
     QMenu* PopupMenu1 = nullptr;
     QAction* MenuItem1 = nullptr;
 
-    // S without any occurrence of Ch.
+    // S without any occurrence of Ch (UMyLibrary.h).
     static QString RemoveChar(QString S, QChar Ch);
 
     // --- Memory-bytes tab (TabBytes.cpp) ---

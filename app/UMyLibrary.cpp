@@ -20,3 +20,15 @@ QString Lexema(const QString& Str, int Index, QChar Delimiter) {
     }
     return count == Index ? token : QString();
 }
+
+QString RemoveChar(QString S, QChar Ch) {
+    qsizetype k = 0;
+    for (qsizetype i = 0; i < S.size(); ++i) {
+        if (S[i] == Ch)
+            ++k;
+        else if (k > 0)
+            S[i - k] = S[i];
+    }
+    if (k > 0) S.chop(k);
+    return S;
+}

@@ -14,7 +14,6 @@
 #include "BigFloats.h"
 #include "Checked.h"
 #include "Hooks.h"
-#include "UFmZerbicLinux.h"
 #include "UMyLibrary.h"
 
 namespace zerbic {
@@ -178,7 +177,7 @@ QString GroupPart(const QString& part, int n) {
 }
 
 QString InsertMySpaces(const QString& str, int n) {
-    const QString text = TfmZerbicLinux::RemoveChar(str, QLatin1Char(' '));
+    const QString text = RemoveChar(str, QLatin1Char(' '));
     if (!text.contains(QLatin1Char('.'))) return GroupPart(text, n);
     return GroupPart(Lexema(text, 1, QLatin1Char('.')), n) + QLatin1Char('.') +
            GroupPart(Lexema(text, 2, QLatin1Char('.')), n);
@@ -219,7 +218,7 @@ uint8_t DigitToInt(QChar aDigit) {
 QString Zerbic(int aSrcBase, const QString& aSrcNumStr, int aTrgBase, int aTrgPrecision,
                const ResultFinisher& finish) {
     auto finished = [&](const QString& r) { return finish ? finish(r) : r; };
-    const QString s = TfmZerbicLinux::RemoveChar(aSrcNumStr, QLatin1Char(' '));
+    const QString s = RemoveChar(aSrcNumStr, QLatin1Char(' '));
     if (s == QLatin1String("0") || s == QLatin1String("0.")) return QStringLiteral("0");
     // Equal bases: the number as given, not validated or normalised.
     if (aSrcBase == aTrgBase) return finished(s);

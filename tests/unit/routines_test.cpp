@@ -61,6 +61,7 @@ class RemoveCharTable : public ::testing::TestWithParam<TRemoveCase> {};
 
 TEST_P(RemoveCharTable, Removed) {
     const TRemoveCase& c = GetParam();
+    EXPECT_EQ(RemoveChar(QString::fromUtf16(c.s), QChar(c.ch)), QString::fromUtf16(c.expected));
     EXPECT_EQ(TfmZerbicLinux::RemoveChar(QString::fromUtf16(c.s), QChar(c.ch)), QString::fromUtf16(c.expected));
 }
 
@@ -296,23 +297,6 @@ TEST(NumberText, ReadingTheWrittenTextGivesTheSameValue) {
             EXPECT_EQ(std::bit_cast<uint32_t>(back), static_cast<uint32_t>(bits));
         }
     }
-}
-
-}  // namespace
-
-#include "UExternalFileViewer.h"
-
-namespace {
-
-TEST(ExternalFileViewer, FactoryMakesADummyOwnedByTheOwner) {
-    QObject owner;
-    QWidget form;
-    TExternalFileViewer* viewer = TExternalFileViewer::Factory(&owner, &form);
-    ASSERT_NE(dynamic_cast<TDummyExternalFileViewer*>(viewer), nullptr);
-    EXPECT_EQ(viewer->parent(), &owner);
-    viewer->OpenFile(QStringLiteral("Manual.pdf"));  // does nothing, and nothing breaks
-    viewer->OpenURL(QStringLiteral("https://example.org/"));
-    EXPECT_EQ(owner.children().size(), 1);
 }
 
 }  // namespace

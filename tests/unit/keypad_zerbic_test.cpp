@@ -4,8 +4,8 @@
 #include <QString>
 
 #include "Hooks.h"
-#include "keypad_test_support.h"
 #include "Zerbic.h"
+#include "float_test_support.h"
 
 namespace {
 
