@@ -35,6 +35,11 @@ QRect TWrapLabel::TextArea() const {
     return area;
 }
 
+QScrollBar* TWrapLabel::ScrollBar() const {
+    Sync();
+    return scrollBar_;
+}
+
 void TWrapLabel::Sync() const {
     if (dirty_ || text() != laidOutText_ || size() != laidOutSize_ || font() != laidOutFont_) Relayout();
 }

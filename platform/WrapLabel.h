@@ -38,7 +38,7 @@ public:
     QRect TextArea() const;
 
     // The vertical scroll bar; hidden while the whole text fits.
-    QScrollBar* ScrollBar() const { return scrollBar_; }
+    QScrollBar* ScrollBar() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
