@@ -6,6 +6,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QContextMenuEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -205,6 +207,55 @@ TEST_F(BitsTab, FormLayoutStandsUntilFirstChange) {
     EXPECT_EQ(edBin->width(), 147);
     EXPECT_EQ(sbBinDec->x(), 178);
     EXPECT_EQ(laResult2_2->x(), 217);
+}
+
+// The Double result placed at X 622 would reach past the window for its
+// longest text: the label moves left just enough, never over the arrow
+// button and without a smaller font; a text that fits gives the type's own
+// place back, and so does a change of type.
+TEST_F(BitsTab, LongestDoubleResultMovesLeftOnlyAsFarAsItNeeds) {
+    ChooseType(Double);
+    const QString minusDblMin = u'1' + QString(10, u'0') + u'1' + QString(52, u'0');
+    TypeBits(minusDblMin);
+    Click(sbBinDec);
+    ASSERT_EQ(laResult2_2->text(), "-2.2250738585072014E-308");
+    const auto* box = w.Find<QGroupBox>("gbBin");
+    const qreal need = QFontMetricsF(laResult2_2->font()).horizontalAdvance(laResult2_2->text());
+    EXPECT_GE(laResult2_2->width(), need);
+    EXPECT_LT(laResult2_2->geometry().right(), box->width());
+    EXPECT_LT(laResult2_2->x(), 622);
+    EXPECT_GT(laResult2_2->x(), sbBinDec->geometry().right());
+    EXPECT_EQ(QFontInfo(laResult2_2->font()).pixelSize(), QFontInfo(edBin->font()).pixelSize());
+
+    edBin->selectAll();
+    Press(edBin, Qt::Key_Delete);
+    TypeBits(QStringLiteral("0011111111110000") + QString(48, u'0'));  // 1.0
+    Click(sbBinDec);
+    ASSERT_EQ(laResult2_2->text(), "1");
+    EXPECT_EQ(laResult2_2->geometry(), QRect(622, 47, 177, 17));
+
+    edBin->selectAll();
+    Press(edBin, Qt::Key_Delete);
+    TypeBits(minusDblMin);
+    Click(sbBinDec);
+    ChooseType(Word);
+    EXPECT_EQ(laResult2_2->geometry(), QRect(217, 47, 177, 17));
+}
+
+// A decimal text wider than its field is drawn in a smaller font, so that
+// the whole number stays in view; a text that fits gets the field's font back.
+TEST_F(BitsTab, LongNumberInTheDecimalFieldTakesASmallerFont) {
+    ChooseType(Double);
+    const QFont own = edDigit2->font();
+    const QString number = QStringLiteral("-2.2250738585072014E-308");
+    ASSERT_GT(QFontMetricsF(own).horizontalAdvance(number), edDigit2->width() - 6);  // too wide in its own font
+    Type(edDigit2, number);
+    EXPECT_LT(QFontInfo(edDigit2->font()).pixelSize(), QFontInfo(own).pixelSize());
+    EXPECT_LT(QFontMetricsF(edDigit2->font()).horizontalAdvance(number), edDigit2->width() - 6);
+    edDigit2->selectAll();
+    Press(edDigit2, Qt::Key_Delete);
+    Type(edDigit2, QStringLiteral("1.5"));
+    EXPECT_EQ(edDigit2->font(), own);
 }
 
 TEST_F(BitsTab, TypeChangeClearsTheFourTexts) {

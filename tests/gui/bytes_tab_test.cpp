@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QClipboard>
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 
 #include "Recorders.h"
@@ -348,6 +350,48 @@ TEST_F(BytesTab, EnterStartsNoConversion) {
     Press(w->edBytes, Qt::Key_Enter);
     EXPECT_EQ(Results(), std::vector<QString>(3));
     EXPECT_TRUE(rec.dialogs.boxes.empty());
+}
+
+// The longest Double texts widen the result label to the right of the place
+// the form gives it (163 wide); a text that fits there gives the form's
+// size back.
+TEST_F(BytesTab, LongestResultWidensItsLabelToTheRight) {
+    Choose(w->cbTypeData1, Double);
+    BytesToDec(QStringLiteral("00 00 00 00 00 00 10 80"));
+    QLabel* result = w->laResult3_1;
+    ASSERT_EQ(result->text(), "-2.2250738585072014E-308");
+    EXPECT_EQ(result->pos(), QPoint(231, 47));
+    EXPECT_GE(result->contentsRect().width(), QFontMetricsF(result->font()).horizontalAdvance(result->text()));
+    BytesToDec(QStringLiteral("00 00 00 00 00 00 F0 3F"));
+    ASSERT_EQ(result->text(), "1");
+    EXPECT_EQ(result->geometry(), QRect(231, 47, 163, 17));
+}
+
+// The byte labels (13 high in the form) take the height of their font's
+// line, about the same middle, so no letter loses its top or its tail.
+TEST_F(BytesTab, ByteLabelsAreAsHighAsTheirFontsLine) {
+    DecToBytes(QStringLiteral("4660"));
+    for (QLabel* label : {w->laResult1_1, w->laResult2_1}) {
+        SCOPED_TRACE(label->objectName().toStdString());
+        EXPECT_GE(label->height(), QFontMetricsF(label->font()).height());
+        EXPECT_EQ(label->x(), 231);
+        EXPECT_EQ(label->width(), 400);
+    }
+    EXPECT_NEAR(w->laResult1_1->geometry().center().y(), 34 + 6, 1);
+    EXPECT_NEAR(w->laResult2_1->geometry().center().y(), 66 + 6, 1);
+}
+
+// Eight bytes of the widest hexadecimal digit fill more than the byte field:
+// they are drawn in a smaller font and stay in view whole.
+TEST_F(BytesTab, FullByteTextStaysInViewInASmallerFont) {
+    Choose(w->cbTypeData1, Double);
+    const QFont own = w->edBytes->font();
+    Type(w->edBytes, QStringLiteral("DD DD DD DD DD DD DD DD"));
+    ASSERT_EQ(w->edBytes->text(), "DD DD DD DD DD DD DD DD");
+    EXPECT_LT(QFontInfo(w->edBytes->font()).pixelSize(), QFontInfo(own).pixelSize());
+    EXPECT_LT(QFontMetricsF(w->edBytes->font()).horizontalAdvance(w->edBytes->text()), w->edBytes->width() - 6);
+    Clear(w->edBytes);
+    EXPECT_EQ(w->edBytes->font(), own);
 }
 
 class TypeChange : public BytesTab, public ::testing::WithParamInterface<int> {};

@@ -2,10 +2,14 @@
 // pictures and combo boxes of the main window on the offscreen platform.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QGridLayout>
 #include <QImage>
 #include <QLabel>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -15,6 +19,7 @@
 #include "Recorders.h"
 #include "TabKeypad.h"
 #include "Window.h"
+#include "WrapLabel.h"
 
 namespace {
 
@@ -292,6 +297,100 @@ TEST_F(KeypadTab, EqualBasesShowTheInput) {
     EXPECT_EQ(la_2->text(), "ABCDE");
     Switch("imSpacesOutOff");
     EXPECT_EQ(la_2->text(), "A BCDE");
+}
+
+// --- Numbers longer than a line of their label ---
+
+// Sixteen "F" keys from base 16 to base 2 give 64 bits: the output wraps at
+// its group spaces onto a second line, each line right-aligned, and the
+// label's text is still the number itself.
+TEST_F(KeypadTab, LongOutputWrapsAtItsGroupSpaces) {
+    Bases(3, 0);
+    for (int i = 0; i < 16; ++i) Click(Key("F"));
+    const QString want = QStringList(16, QStringLiteral("1111")).join(u' ');
+    EXPECT_EQ(la_1->text(), "FFFF FFFF FFFF FFFF");
+    EXPECT_EQ(la_2->text(), want);
+    auto* out = w.Find<TWrapLabel>("la_2");
+    const QRectF area = out->TextArea();
+    const auto lines = out->Lines();
+    ASSERT_GE(lines.size(), 2u);
+    for (const auto& line : lines) {
+        EXPECT_TRUE(line.start == 0 || want[line.start - 1] == u' ') << "line at " << line.start;
+        EXPECT_GE(line.rect.left(), area.left() - 0.5);
+        EXPECT_NEAR(line.rect.right(), area.left() + area.width(), 1.0);  // right-aligned
+        EXPECT_GE(line.rect.top(), area.top() - 0.5);
+        EXPECT_LE(line.rect.bottom(), area.bottom() + 0.5);
+    }
+    EXPECT_TRUE(out->ScrollBar()->isHidden());
+}
+
+// Without grouping a number has no spaces: every line but the last is
+// filled to the label's width and breaks between two digits.
+TEST_F(KeypadTab, UngroupedOutputWrapsBetweenAnyTwoDigits) {
+    Bases(3, 0);
+    Switch("imSpacesOutOn");
+    for (int i = 0; i < 24; ++i) Click(Key("F"));
+    ASSERT_EQ(la_2->text(), QString(96, u'1'));
+    auto* out = w.Find<TWrapLabel>("la_2");
+    const QFontMetricsF fm(out->font());
+    const auto lines = out->Lines();
+    ASSERT_GE(lines.size(), 2u);
+    for (size_t i = 0; i + 1 < lines.size(); ++i) {
+        const QString line = out->text().mid(lines[i].start, lines[i].length);
+        EXPECT_LE(fm.horizontalAdvance(line), out->TextArea().width() + 0.5);
+        EXPECT_GT(fm.horizontalAdvance(out->text().mid(lines[i].start, lines[i].length + 1)), out->TextArea().width())
+            << "line " << i << " could hold one more digit";
+    }
+}
+
+// Typed digits wrap in the input label as well (64 binary digits).
+TEST_F(KeypadTab, LongInputWraps) {
+    Bases(0, 3);
+    for (int i = 0; i < 64; ++i) Click(Key("1"));
+    EXPECT_EQ(la_1->text(), QStringList(16, QStringLiteral("1111")).join(u' '));
+    EXPECT_EQ(la_2->text(), "FFFF FFFF FFFF FFFF");
+    EXPECT_GE(w.Find<TWrapLabel>("la_1")->Lines().size(), 2u);
+}
+
+// A number taller than its panel scrolls: it is shown from its end, where
+// the last digit was typed, and the mouse wheel brings its start into view.
+TEST_F(KeypadTab, NumberTallerThanItsPanelScrollsToEveryPart) {
+    Bases(0, 0);
+    la_1->setText(QString(799, u'1'));
+    Click(Key("1"));
+    auto* in = w.Find<TWrapLabel>("la_1");
+    ASSERT_EQ(QString(in->text()).remove(u' '), QString(800, u'1'));
+    QScrollBar* bar = in->ScrollBar();
+    ASSERT_FALSE(bar->isHidden());
+    const QRectF area = in->TextArea();
+    auto inView = [&area](const TWrapLabel::TLine& line) {
+        return line.rect.top() >= area.top() - 0.5 && line.rect.bottom() <= area.bottom() + 0.5;
+    };
+    EXPECT_EQ(bar->value(), bar->maximum());
+    EXPECT_TRUE(inView(in->Lines().back()));
+    EXPECT_FALSE(inView(in->Lines().front()));
+
+    for (int turn = 0; turn < 100 && bar->value() > bar->minimum(); ++turn) {
+        QWheelEvent up(area.center(), in->mapToGlobal(area.center()), QPoint(), QPoint(0, 120), Qt::NoButton,
+                       Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(in, &up);
+    }
+    EXPECT_EQ(bar->value(), bar->minimum());
+    EXPECT_TRUE(inView(in->Lines().front()));
+    EXPECT_EQ(la_2->text(), in->text());  // equal bases: the same number
+}
+
+// A number that fits on one line looks exactly as in a plain label.
+TEST_F(KeypadTab, ShortNumbersLookAsInAPlainLabel) {
+    Bases(3, 0);
+    Press({"F", "F"});
+    ASSERT_EQ(la_2->text(), "1111 1111");
+    QLabel plain(la_2->parentWidget());
+    plain.setGeometry(la_2->geometry());
+    plain.setAlignment(la_2->alignment());
+    plain.setText(la_2->text());
+    plain.show();
+    EXPECT_EQ(la_2->grab().toImage(), plain.grab().toImage());
 }
 
 // The label writers leave texts under four characters alone; the grouping
