@@ -8,6 +8,7 @@
 // Everything runs under the C locale and under Russian number formats.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QFontMetricsF>
@@ -389,6 +390,17 @@ TEST_P(TypeTabs, EveryTextOfTheBitsTabIsSeenWhole) {
 
 INSTANTIATE_TEST_SUITE_P(Locales, TypeTabs, ::testing::Values(TLocale::C, TLocale::Russian),
                          [](const ::testing::TestParamInfo<TLocale>& info) { return LocaleName(info.param); });
+
+// The about panel, laid over each tab in turn.
+TEST_P(TypeTabs, EveryTextOfTheAboutPanelIsSeenWhole) {
+    auto* about = w.Find<QWidget>("loAbout");
+    for (int tab = 0; tab < 3; ++tab) {
+        testing_support::ShowTab(tabs, tab);
+        w.Find<QAction>("N3")->trigger();
+        ASSERT_TRUE(about->isVisible());
+        ExpectAllSeen("about panel over tab " + std::to_string(tab));
+    }
+}
 
 // --- The keypad ---
 
