@@ -107,10 +107,10 @@ QRect Place(const QRect& home, int width, int left, int right) {
     return place;
 }
 
-void SetHome(QLabel* label, const QWidget* leftNeighbour) {
+void SetHome(QLabel* label, QWidget* leftNeighbour) {
     label->setProperty(kHome, label->geometry());
     label->setProperty(kHomeFont, label->font());
-    label->setProperty(kNeighbour, QVariant::fromValue(const_cast<QObject*>(static_cast<const QObject*>(leftNeighbour))));
+    label->setProperty(kNeighbour, QVariant::fromValue<QObject*>(leftNeighbour));
 }
 
 void MoveHome(QLabel* label, const QPoint& topLeft) {

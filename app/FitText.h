@@ -22,7 +22,7 @@
 namespace fit_text {
 
 // Records the label's home (its place now) and the control in front of it.
-void SetHome(QLabel* label, const QWidget* leftNeighbour);
+void SetHome(QLabel* label, QWidget* leftNeighbour);
 // Moves the home, as the bit tab does with a change of type.
 void MoveHome(QLabel* label, const QPoint& topLeft);
 // Puts the text into the label and fits the label to it.
