@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QWidget>
 #include <exception>
+#include <memory>
 
 #include "Dialogs.h"
 #include "SysUtils.h"
@@ -50,42 +51,77 @@ quint16 KeyCodeOf(int qtKey) {
 
 namespace {
 
-// A slot of the form, found by name and checked against the expected types.
+// The parameters each kind of event hands to its handler, as signals that are
+// never emitted: Qt compares a handler's parameters with these when the form
+// is bound. They spell out Qt::KeyboardModifiers, as the handlers do.
+class TEventPrototypes : public QObject {
+    Q_OBJECT
+Q_SIGNALS:
+    void Event(QObject* Sender);
+    void Event(QObject* Sender, quint16& Key, QChar& KeyChar, Qt::KeyboardModifiers Shift);
+    void Event(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, float X, float Y);
+};
+
+template <class... Args>
+QMetaMethod PrototypeOf() {
+    return QMetaMethod::fromSignal(static_cast<void (TEventPrototypes::*)(Args...)>(&TEventPrototypes::Event));
+}
+
+// An argument as QMetaMethod::invoke hands it on: the address of the value,
+// which a handler's reference parameter refers to.
+template <class T>
+QGenericArgument ArgumentOf(T& value) {
+    return QGenericArgument(QMetaType::fromType<T>().name(), &value);
+}
+
+// A handler of the form for one kind of event: the slot named in the form
+// definition, whose parameters Qt has found to be exactly those of the event.
+template <class... Args>
 class THandler {
 public:
     THandler() = default;
-    THandler(QObject* form, const QString& name, const QList<QByteArray>& types) : form_(form) {
+    THandler(QObject* form, const QString& name, const char* event) : form_(form) {
+        const QMetaMethod prototype = PrototypeOf<Args...>();
         const QMetaObject* mo = form->metaObject();
+        QStringList found;
         for (int i = mo->methodOffset(); i < mo->methodCount(); ++i) {
             const QMetaMethod m = mo->method(i);
-            if (m.methodType() == QMetaMethod::Slot && QString::fromLatin1(m.name()) == name &&
-                m.parameterTypes() == types) {
-                index_ = i;
+            if (m.methodType() != QMetaMethod::Slot || QString::fromLatin1(m.name()) != name) continue;
+            if (m.parameterCount() == prototype.parameterCount() && QMetaObject::checkConnectArgs(prototype, m)) {
+                method_ = m;
                 return;
             }
+            found << QString::fromLatin1(m.methodSignature());
         }
-        throw EBindError("no handler " + name.toStdString() + "(" + types.join(',').toStdString() + ")");
+        const QString expected =
+            name + QString::fromLatin1(prototype.methodSignature().mid(prototype.name().size()));  // "(...)"
+        if (found.isEmpty()) throw EBindError("no handler " + expected.toStdString());
+        throw EBindError(QStringLiteral("%1 needs %2, the form has %3")
+                             .arg(QString::fromLatin1(event), expected, found.join(QStringLiteral(", ")))
+                             .toStdString());
     }
     explicit operator bool() const { return form_ != nullptr; }
 
-    // Calls the slot through the form's own meta-call, so an exception never
-    // crosses a frame of the toolkit before Dispatch catches it.
-    template <class... Args>
-    void operator()(Args&... args) const {
-        void* argv[] = {nullptr, static_cast<void*>(&args)...};
+    // Calls the handler directly, without the signal machinery in between, so
+    // an exception it raises reaches Dispatch through no frame of the toolkit.
+    // Args are the types checked at bind time.
+    void operator()(Args... args) const {
         QObject* form = form_;
-        const int index = index_;
-        Dispatch([&] { form->qt_metacall(QMetaObject::InvokeMetaMethod, index, argv); });
+        const QMetaMethod& method = method_;
+        Dispatch([&] {
+            if (!method.invoke(form, Qt::DirectConnection, ArgumentOf(args)...))
+                throw std::logic_error("cannot call " + method.methodSignature().toStdString());
+        });
     }
 
 private:
     QObject* form_ = nullptr;
-    int index_ = -1;
+    QMetaMethod method_;
 };
 
-const QList<QByteArray> kNotifyTypes{"QObject*"};
-const QList<QByteArray> kKeyTypes{"QObject*", "quint16&", "QChar&", "Qt::KeyboardModifiers"};
-const QList<QByteArray> kMouseTypes{"QObject*", "Qt::MouseButton", "Qt::KeyboardModifiers", "float", "float"};
+using TNotifyHandler = THandler<QObject*>;
+using TKeyHandler = THandler<QObject*, quint16&, QChar&, Qt::KeyboardModifiers>;
+using TMouseHandler = THandler<QObject*, Qt::MouseButton, Qt::KeyboardModifiers, float, float>;
 
 QChar KeyCharOf(const QKeyEvent* e) {
     // With Ctrl, Alt or Meta held a key is a command (Ctrl+V pastes), not typing.
@@ -98,19 +134,29 @@ QChar KeyCharOf(const QKeyEvent* e) {
     return c;
 }
 
-// Turns the raw key and mouse events of one widget into its handlers' calls.
-class TEventFilter final : public QObject {
+// The handlers of one component, owned by it. Qt's own signals of the
+// component (a button's click, a menu item's choice, a combo box's change)
+// reach the slots below through connections Qt checks; the raw key and mouse
+// events of a widget come through the event filter.
+class TComponentEvents final : public QObject {
+    Q_OBJECT
 public:
-    TEventFilter(QWidget* widget, THandler click, THandler keyDown, THandler keyUp, THandler mouseDown,
-                 THandler mouseUp)
-        : QObject(widget),
-          click_(click),
-          keyDown_(keyDown),
-          keyUp_(keyUp),
-          mouseDown_(mouseDown),
-          mouseUp_(mouseUp) {
-        widget->installEventFilter(this);
+    TNotifyHandler click, change;
+    TKeyHandler keyDown, keyUp;
+    TMouseHandler mouseDown, mouseUp;
+    bool clickByMouse = false;  // click from a press and release: not a button
+
+    explicit TComponentEvents(QObject* component) : QObject(component) {}
+
+    // Sends the component's signal to one of the slots below.
+    void Connect(const QMetaMethod& signal, const char* slot) {
+        const QMetaMethod target = metaObject()->method(metaObject()->indexOfSlot(slot));
+        if (!QObject::connect(parent(), signal, this, target))
+            throw EBindError(parent()->objectName().toStdString() + ": cannot connect " + signal.methodSignature().toStdString());
     }
+
+    // Key and mouse events of the widget (a click of anything but a button too).
+    void Watch(QWidget* widget) { widget->installEventFilter(this); }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         auto* widget = static_cast<QWidget*>(watched);
@@ -128,87 +174,86 @@ public:
         }
     }
 
+public Q_SLOTS:
+    void Clicked() { click(parent()); }
+    void Changed() { change(parent()); }
+
 private:
     bool KeyDown(QObject* sender, QKeyEvent* e) {
-        if (!keyDown_) return false;
+        if (!keyDown) return false;
         quint16 key = KeyCodeOf(e->key());
         QChar keyChar = KeyCharOf(e);
         const QChar typed = keyChar;
-        TShiftState shift = e->modifiers();
-        keyDown_(sender, key, keyChar, shift);
+        keyDown(sender, key, keyChar, e->modifiers());
         return typed.unicode() != 0 && keyChar.unicode() == 0;  // suppressed
     }
 
     void KeyUp(QObject* sender, QKeyEvent* e) {
-        if (!keyUp_ || e->isAutoRepeat()) return;
+        if (!keyUp || e->isAutoRepeat()) return;
         quint16 key = KeyCodeOf(e->key());
         QChar keyChar = KeyCharOf(e);
-        TShiftState shift = e->modifiers();
-        keyUp_(sender, key, keyChar, shift);
+        keyUp(sender, key, keyChar, e->modifiers());
     }
 
     void MouseDown(QObject* sender, QMouseEvent* e) {
         if (e->button() == Qt::LeftButton) pressed_ = true;
-        CallMouse(mouseDown_, sender, e);
+        CallMouse(mouseDown, sender, e);
     }
 
     void MouseUp(QWidget* sender, QMouseEvent* e) {
-        CallMouse(mouseUp_, sender, e);
+        CallMouse(mouseUp, sender, e);
         const bool clicked = pressed_ && e->button() == Qt::LeftButton && sender->rect().contains(e->position().toPoint());
         if (e->button() == Qt::LeftButton) pressed_ = false;
-        if (clicked && click_) {
-            QObject* s = sender;
-            click_(s);
-        }
+        if (clicked && clickByMouse && click) click(sender);
     }
 
-    static void CallMouse(const THandler& h, QObject* sender, QMouseEvent* e) {
-        if (!h) return;
-        Qt::MouseButton button = e->button();
-        TShiftState shift = e->modifiers();
-        float x = static_cast<float>(e->position().x());
-        float y = static_cast<float>(e->position().y());
-        h(sender, button, shift, x, y);
+    static void CallMouse(const TMouseHandler& h, QObject* sender, QMouseEvent* e) {
+        if (h)
+            h(sender, e->button(), e->modifiers(), static_cast<float>(e->position().x()),
+              static_cast<float>(e->position().y()));
     }
 
-    THandler click_, keyDown_, keyUp_, mouseDown_, mouseUp_;
     bool pressed_ = false;
 };
 
-THandler Lookup(QObject* form, QObject* component, const char* event, const QList<QByteArray>& types) {
+template <class THandlerKind>
+THandlerKind Lookup(QObject* form, QObject* component, const char* event) {
     const QVariant name = component->property(event);
     if (!name.isValid() || name.toString().isEmpty()) return {};
-    return THandler(form, name.toString(), types);
+    return THandlerKind(form, name.toString(), event);
 }
 
 void Bind(QObject* form, QObject* component) {
-    THandler click = Lookup(form, component, "OnClick", kNotifyTypes);
-    const THandler change = Lookup(form, component, "OnChange", kNotifyTypes);
-    const THandler keyDown = Lookup(form, component, "OnKeyDown", kKeyTypes);
-    const THandler keyUp = Lookup(form, component, "OnKeyUp", kKeyTypes);
-    const THandler mouseDown = Lookup(form, component, "OnMouseDown", kMouseTypes);
-    const THandler mouseUp = Lookup(form, component, "OnMouseUp", kMouseTypes);
+    auto events = std::make_unique<TComponentEvents>(component);
+    TComponentEvents& e = *events;
+    e.click = Lookup<TNotifyHandler>(form, component, "OnClick");
+    e.change = Lookup<TNotifyHandler>(form, component, "OnChange");
+    e.keyDown = Lookup<TKeyHandler>(form, component, "OnKeyDown");
+    e.keyUp = Lookup<TKeyHandler>(form, component, "OnKeyUp");
+    e.mouseDown = Lookup<TMouseHandler>(form, component, "OnMouseDown");
+    e.mouseUp = Lookup<TMouseHandler>(form, component, "OnMouseUp");
+    const bool keyOrMouse = e.keyDown || e.keyUp || e.mouseDown || e.mouseUp;
     const QString where = component->objectName();
-
-    if (auto* action = qobject_cast<QAction*>(component)) {
-        if (change || keyDown || keyUp || mouseDown || mouseUp) throw EBindError(where.toStdString() + ": menu items only click");
-        if (click) QObject::connect(action, &QAction::triggered, form, [click, action] { QObject* s = action; click(s); });
-        return;
-    }
-    if (change) {
-        auto* combo = qobject_cast<QComboBox*>(component);
-        if (!combo) throw EBindError(where.toStdString() + ": OnChange needs a combo box");
-        QObject::connect(combo, &QComboBox::currentIndexChanged, form, [change, combo] { QObject* s = combo; change(s); });
-    }
-    if (auto* button = qobject_cast<QAbstractButton*>(component); button && click) {
-        QObject::connect(button, &QAbstractButton::clicked, form, [click, button] { QObject* s = button; click(s); });
-        click = {};
-    }
     auto* widget = qobject_cast<QWidget*>(component);
-    if (click || keyDown || keyUp || mouseDown || mouseUp) {
-        if (!widget) throw EBindError(where.toStdString() + ": events need a widget");
-        new TEventFilter(widget, click, keyDown, keyUp, mouseDown, mouseUp);  // owned by the widget
+
+    if (qobject_cast<QAction*>(component)) {
+        if (e.change || keyOrMouse) throw EBindError(where.toStdString() + ": menu items only click");
+        if (e.click) e.Connect(QMetaMethod::fromSignal(&QAction::triggered), "Clicked()");
+    } else {
+        if (e.change) {
+            if (!qobject_cast<QComboBox*>(component)) throw EBindError(where.toStdString() + ": OnChange needs a combo box");
+            e.Connect(QMetaMethod::fromSignal(&QComboBox::currentIndexChanged), "Changed()");
+        }
+        const bool button = qobject_cast<QAbstractButton*>(component) != nullptr;
+        if (button && e.click) e.Connect(QMetaMethod::fromSignal(&QAbstractButton::clicked), "Clicked()");
+        e.clickByMouse = e.click && !button;
+        if (e.clickByMouse || keyOrMouse) {
+            if (!widget) throw EBindError(where.toStdString() + ": events need a widget");
+            e.Watch(widget);
+        }
     }
+    if (e.click || e.change || keyOrMouse) events.release();  // now owned by the component
+
     const QVariant popup = component->property("PopupMenu");
     if (popup.isValid() && !popup.toString().isEmpty()) {
         auto* menu = form->findChild<QMenu*>(popup.toString());
@@ -226,3 +271,5 @@ void BindEvents(QObject* form) {
 }
 
 }  // namespace platform
+
+#include "Events.moc"

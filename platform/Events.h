@@ -6,8 +6,9 @@
 // event loop goes on.
 //
 // The form definition names the handlers on its components with dynamic
-// properties (stdset="0" in a .ui file); BindEvents connects each one to the
-// form's slot of that name. The slots must have these signatures:
+// properties (stdset="0" in a .ui file); BindEvents binds each one to the
+// form's slot of that name, whose parameters Qt's own signature check must
+// find to be exactly these (else EBindError names what the form has):
 //   OnClick, OnChange      void H(QObject* Sender)
 //   OnKeyDown, OnKeyUp     void H(QObject* Sender, quint16& Key, QChar& KeyChar,
 //                                 Qt::KeyboardModifiers Shift)

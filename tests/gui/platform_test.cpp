@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QClipboard>
+#include <QComboBox>
+#include <QMenu>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -187,11 +189,89 @@ TEST(Events, KeyCharZeroSuppressesOnlyThatCharacter) {
     EXPECT_EQ(p.edit->text(), QString());
 }
 
-TEST(Events, UnknownHandlerNameIsABindError) {
-    QWidget form;
-    auto* button = new QPushButton(&form);
-    button->setProperty("OnClick", "NoSuchHandler");
-    EXPECT_THROW(platform::BindEvents(&form), platform::EBindError);
+// Slots whose names a form definition might use with the wrong parameters.
+class TMismatchForm : public QWidget {
+    Q_OBJECT
+public Q_SLOTS:
+    void ClickTakingAnInt(int) {}
+    void KeyByValue(QObject*, quint16, QChar, Qt::KeyboardModifiers) {}
+    void KeyWithoutShift(QObject*, quint16&, QChar&) {}
+    void MouseInDoubles(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, double, double) {}
+    void Changed(QObject*) {}
+};
+
+struct TBindErrorCase {
+    const char* name;
+    const char* event;
+    const char* handler;
+    bool onButton;     // else on a line edit
+    const char* says;  // part of the error's text
+    friend void PrintTo(const TBindErrorCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class BindError : public ::testing::TestWithParam<TBindErrorCase> {};
+
+TEST_P(BindError, NamesTheHandler) {
+    TMismatchForm form;
+    QWidget* component = GetParam().onButton ? static_cast<QWidget*>(new QPushButton(&form)) : new QLineEdit(&form);
+    component->setObjectName(QStringLiteral("component"));
+    component->setProperty(GetParam().event, QString::fromLatin1(GetParam().handler));
+    try {
+        platform::BindEvents(&form);
+        ADD_FAILURE() << "bound";
+    } catch (const platform::EBindError& e) {
+        EXPECT_NE(std::string(e.what()).find(GetParam().says), std::string::npos) << e.what();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, BindError,
+    ::testing::Values(
+        TBindErrorCase{"UnknownName", "OnClick", "NoSuchHandler", true, "no handler NoSuchHandler(QObject*)"},
+        TBindErrorCase{"ClickTakingAnInt", "OnClick", "ClickTakingAnInt", true, "has ClickTakingAnInt(int)"},
+        TBindErrorCase{"KeyDownByValue", "OnKeyDown", "KeyByValue", false, "OnKeyDown needs KeyByValue("},
+        TBindErrorCase{"KeyUpWithoutShift", "OnKeyUp", "KeyWithoutShift", false,
+                       "has KeyWithoutShift(QObject*,quint16&,QChar&)"},
+        TBindErrorCase{"MouseInDoubles", "OnMouseDown", "MouseInDoubles", false, "double,double)"},
+        TBindErrorCase{"ChangeOnAButton", "OnChange", "Changed", true, "component: OnChange needs a combo box"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A combo box's change and a menu item's choice, through their handlers; an
+// exception in one is shown and the next event runs normally.
+class TSignalForm : public QWidget {
+    Q_OBJECT
+public:
+    QStringList calls;
+    bool fail = false;
+public Q_SLOTS:
+    void Pick(int) { calls << "wrong overload"; }
+    void Pick(QObject* Sender) {
+        calls << "pick " + Sender->objectName();
+        if (fail) throw std::runtime_error("Ошибка выбора");
+    }
+    void Choose(QObject* Sender) { calls << "choose " + Sender->objectName(); }
+};
+
+TEST(Events, ComboChangeAndMenuChoiceReachTheirHandlers) {
+    TRecorders rec;
+    TSignalForm form;
+    auto* combo = new QComboBox(&form);
+    combo->setObjectName(QStringLiteral("combo"));
+    combo->addItems({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
+    combo->setProperty("OnChange", "Pick");
+    auto* menu = new QMenu(&form);
+    QAction* item = menu->addAction(QStringLiteral("item"));
+    item->setObjectName(QStringLiteral("item"));
+    item->setProperty("OnClick", "Choose");
+    platform::BindEvents(&form);
+
+    form.fail = true;
+    combo->setCurrentIndex(1);
+    form.fail = false;
+    combo->setCurrentIndex(2);
+    item->trigger();
+    EXPECT_EQ(form.calls, (QStringList{"pick combo", "pick combo", "choose item"}));
+    EXPECT_EQ(rec.Exceptions(), std::vector<QString>{QStringLiteral("Ошибка выбора")});
 }
 
 TEST(Dialogs, CloseCallbackRunsBeforeMessageDialogReturns) {

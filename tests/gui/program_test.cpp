@@ -129,6 +129,7 @@ TShownBox ShowAndRead(const std::function<void()>& show) {
 struct TBoxCase {
     const char* name;
     std::function<void()> show;
+    friend void PrintTo(const TBoxCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class InterfaceBoxes : public ::testing::TestWithParam<TBoxCase> {};
