@@ -361,16 +361,17 @@ void TBigFloat::Power(const TBigFloat& power, int32_t MaxSig) {
         SetSigDigits(MaxSig);
         return;
     }
-    TBigFloat base;
-    base.Assign(*this);
-    Log(workSig);
-    MultRaw(power);
-    if (!ExpOrReport(workSig)) {
-        Assign(base);  // the exponential overflowed: leave the base as it was
-        return;
-    }
-    RoundToPrec(MaxSig);
-    SetSigDigits(MaxSig);
+    // e^(power * ln v) in a working number: the power may be the receiver
+    // itself and must keep its value until it is used, and an exponential
+    // that overflows (reported) leaves the base as it was.
+    TBigFloat work;
+    work.Assign(*this);
+    work.Log(workSig);
+    work.MultRaw(power);
+    if (!work.ExpOrReport(workSig)) return;
+    work.RoundToPrec(MaxSig);
+    work.SetSigDigits(MaxSig);
+    Assign(work);
 }
 
 }  // namespace bignum
