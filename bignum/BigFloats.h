@@ -76,6 +76,8 @@ class TBigFloat {
     void R_Function(const TBigFloat& aa, const TBigFloat& bb, int32_t MaxSig);
     // Exp that tells whether it succeeded (false: reported, receiver unchanged).
     bool ExpOrReport(int32_t MaxSig);
+    // Log of a positive value, worked in place.
+    void LogOfPositive(int32_t MaxSig);
 
     // ---- Representation helpers --------------------------------------------
     // ldp := digits before the point, max(exponent, 0); rdp := D - exponent,
@@ -112,6 +114,9 @@ class TBigFloat {
     void CapDigits(int32_t prec);
     // mantissa := mantissa * B, exact (B may be the mantissa itself).
     void MultMantissa(const TInteger& B);
+    // The exact product with B's mantissa, given the sum e of the exponents
+    // and n of the digit counts; unchanged when the exponent leaves its range.
+    void ProductOf(const TInteger& B, int64_t e, int64_t n, bool zero);
     // Parses S into mantissa and exponent; false after a reported error, with
     // the receiver unchanged.
     bool GetNumber(const std::string& S);

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -157,13 +158,18 @@ void TBigFloat::AddExact(TBigFloat& B) {
     int32_t ldp1 = 0, rdp1 = 0, ldp2 = 0, rdp2 = 0;
     Split(ldp1, rdp1);
     B.Split(ldp2, rdp2);
-    if (rdp1 > rdp2)
-        B.decpart.ShiftLeftBase10(checked::sub(rdp1, rdp2));
-    else if (rdp2 > rdp1)
-        decpart.ShiftLeftBase10(checked::sub(rdp2, rdp1));
-    const int32_t r = std::max(rdp1, rdp2);
-    decpart.Add(B.decpart);
-    exponent = checked::sub(decpart.DigitCount(), r);
+    const int32_t shift = rdp1 > rdp2 ? checked::sub(rdp1, rdp2) : checked::sub(rdp2, rdp1);
+    // A sum lies at most one place above the larger operand.
+    const int64_t top = int64_t{std::max(exponent, B.exponent)} + 1;
+    floatdetail::WithExponentIn(*this, std::numeric_limits<int32_t>::min(), top, [&] {
+        if (rdp1 > rdp2)
+            B.decpart.ShiftLeftBase10(shift);
+        else if (rdp2 > rdp1)
+            decpart.ShiftLeftBase10(shift);
+        const int32_t r = std::max(rdp1, rdp2);
+        decpart.Add(B.decpart);
+        exponent = checked::sub(decpart.DigitCount(), r);
+    });
 }
 
 void TBigFloat::Add(int64_t B) {
@@ -182,12 +188,14 @@ void TBigFloat::AbsAdd(TBigFloat& B) {
         int32_t s;
         ~RestoreSign() { b.decpart.SetSign(s); }
     } restore{B, s2};
-    decpart.AbsoluteValue();
-    B.decpart.AbsoluteValue();
-    Add(B);
-    // A sum that ended at zero (possible when an early rule took a zero
-    // operand's value) stays a proper zero; otherwise the receiver's old sign.
-    if (!decpart.IsZero()) decpart.SetSign(s1 < 0 ? -1 : 1);
+    floatdetail::AllOrNothing(*this, [&] {
+        decpart.AbsoluteValue();
+        B.decpart.AbsoluteValue();
+        Add(B);
+        // A sum that ended at zero (possible when an early rule took a zero
+        // operand's value) stays a proper zero; otherwise the receiver's old sign.
+        if (!decpart.IsZero()) decpart.SetSign(s1 < 0 ? -1 : 1);
+    });
 }
 
 void TBigFloat::Subtract(TBigFloat& B) {
@@ -251,18 +259,28 @@ void TBigFloat::MultMantissa(const TInteger& B) {
 }
 
 // Exact product of the mantissas; the exponent follows from the digit counts.
+// Exact product of the mantissas; the exponent follows from the digit counts.
+// A product of non-zero mantissas has n or n - 1 digits, so its exponent is
+// known to within one before the digits are formed; a zero has no digits.
+void TBigFloat::ProductOf(const TInteger& B, int64_t e, int64_t n, bool zero) {
+    const int64_t lo = zero ? e - n : e - 1;
+    const int64_t hi = zero ? e - n : e;
+    floatdetail::WithExponentIn(*this, lo, hi, [&] {
+        MultMantissa(B);
+        exponent = ToExponent(e + decpart.DigitCount() - n);
+    });
+}
+
 void TBigFloat::MultRaw(const TBigFloat& B) {
     const int64_t n = int64_t{decpart.DigitCount()} + B.decpart.DigitCount();
     const int64_t e = int64_t{exponent} + B.exponent;
-    MultMantissa(B.decpart);
-    exponent = ToExponent(e + decpart.DigitCount() - n);
+    ProductOf(B.decpart, e, n, IsZero() || B.IsZero());
 }
 
 void TBigFloat::SquareRaw() {
     const int64_t n = 2 * int64_t{decpart.DigitCount()};
     const int64_t e = 2 * int64_t{exponent};
-    MultMantissa(decpart);
-    exponent = ToExponent(e + decpart.DigitCount() - n);
+    ProductOf(decpart, e, n, IsZero());
 }
 
 // Keeps a product from growing without bound: beyond 2 * prec + 16 digits plus
@@ -280,9 +298,10 @@ void TBigFloat::Mult(const TBigFloat& B) {
 
 void TBigFloat::Mult(const TBigFloat& B, int32_t MaxSig) {
     MaxSig = CheckedPrecision(MaxSig);
-    if (MaxSig > sigdigits) sigdigits = static_cast<uint16_t>(MaxSig);
-    MultRaw(B);
-    RoundToPrec(MaxSig);
+    floatdetail::AllOrNothing(*this, [&] {
+        MultRaw(B);
+        RoundToPrec(MaxSig);  // raises the setting to MaxSig when that is larger
+    });
 }
 
 void TBigFloat::Mult(const TInteger& B) {
@@ -299,7 +318,7 @@ void TBigFloat::Mult(int64_t B) {
 
 void TBigFloat::Square(int32_t MaxSig) {
     MaxSig = CheckedPrecision(MaxSig);
-    SquareRaw();
+    SquareRaw();  // changes nothing when it fails
     if (MaxSig > sigdigits) sigdigits = static_cast<uint16_t>(MaxSig);
     CapDigits(MaxSig);
 }
@@ -407,20 +426,28 @@ void TBigFloat::Divide(const TBigFloat& B, int32_t MaxSig) {
     }
     if (IsZero()) return;
     checked::in_range<int32_t>(MaxSig, 0, kMaxSigDigits - 4);
-    sigdigits = static_cast<uint16_t>(MaxSig);
     TBigFloat T;
-    T.Assign(B, MaxSig);
+    T.Assign(B, MaxSig);  // B may be the receiver itself
     T.Reciprocal(MaxSig);
-    Mult(T);
+    floatdetail::AllOrNothing(*this, [&] {
+        sigdigits = static_cast<uint16_t>(MaxSig);
+        Mult(T);
+    });
 }
 
 void TBigFloat::Divide(const TInteger& B, int32_t MaxSig) {
+    if (B.IsZero()) {
+        ShowMessage(kDivideByZero);
+        return;
+    }
     MaxSig = CheckedPrecision(MaxSig);
     TBigFloat temp;
     temp.Assign(B);
     temp.SetSigDigits(MaxSig);
-    if (MaxSig > sigdigits) sigdigits = static_cast<uint16_t>(MaxSig);
-    Divide(temp, MaxSig);
+    floatdetail::AllOrNothing(*this, [&] {
+        if (MaxSig > sigdigits) sigdigits = static_cast<uint16_t>(MaxSig);
+        Divide(temp, MaxSig);
+    });
 }
 
 void TBigFloat::Divide(int64_t B, int32_t MaxSig) {

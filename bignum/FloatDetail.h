@@ -4,6 +4,11 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
+#include <utility>
+
+#include "BigFloats.h"
+#include "Errors.h"
 
 namespace bignum::floatdetail {
 
@@ -21,6 +26,37 @@ inline int32_t LimbDigitCount(int64_t v) {
     int32_t n = 1;
     while (n < 19 && v >= kPow10[static_cast<std::size_t>(n)]) ++n;
     return n;
+}
+
+// Runs `step`, which changes x; when it throws, x gets back the value it had
+// before, so that a failed operation leaves its receiver as it was.
+template <class Step>
+void AllOrNothing(TBigFloat& x, Step&& step) {
+    TBigFloat saved;
+    saved.Assign(x);
+    try {
+        std::forward<Step>(step)();
+    } catch (...) {
+        x.Assign(saved);
+        throw;
+    }
+}
+
+// Runs `step`, which changes x and leaves it an exponent between lo and hi.
+// When both fit 32 bits the step runs as it is; when neither does, the
+// overflow error comes before anything changes; at the edge of the range the
+// number is kept for a failure.
+template <class Step>
+void WithExponentIn(TBigFloat& x, int64_t lo, int64_t hi, Step&& step) {
+    const bool loFits = std::in_range<int32_t>(lo);
+    const bool hiFits = std::in_range<int32_t>(hi);
+    if (loFits && hiFits) {
+        std::forward<Step>(step)();
+    } else if (!loFits && !hiFits) {
+        throw EIntOverflow();
+    } else {
+        AllOrNothing(x, std::forward<Step>(step));
+    }
 }
 
 }  // namespace bignum::floatdetail

@@ -15,6 +15,7 @@
 #include "BigFloats.h"
 #include "Checked.h"
 #include "Errors.h"
+#include "FloatDetail.h"
 #include "FloatSeries.h"
 #include "Hooks.h"
 
@@ -186,7 +187,9 @@ bool TBigFloat::ExpOrReport(int32_t MaxSig) {
     return true;
 }
 
-void TBigFloat::Exp(int32_t MaxSig) { ExpOrReport(MaxSig); }
+void TBigFloat::Exp(int32_t MaxSig) {
+    floatdetail::AllOrNothing(*this, [&] { ExpOrReport(MaxSig); });
+}
 
 // ---- Logarithm ----------------------------------------------------------
 
@@ -297,6 +300,10 @@ void TBigFloat::LogBasicIteration(int32_t MaxSig) {
 
 void TBigFloat::Log(int32_t MaxSig) {
     if (!PositiveOrReport(*this)) return;
+    floatdetail::AllOrNothing(*this, [&] { LogOfPositive(MaxSig); });
+}
+
+void TBigFloat::LogOfPositive(int32_t MaxSig) {
     const int32_t LocalSig = checked::add(MaxSig, 8);
     if (exponent == 0 || exponent == 1) {
         TBigFloat d(LocalSig);
@@ -334,10 +341,12 @@ void TBigFloat::Log(int32_t MaxSig) {
 void TBigFloat::Log10(int32_t MaxSig) {
     if (!PositiveOrReport(*this)) return;
     CheckLogPlaces(checked::add(MaxSig, 4));
-    Log(checked::add(MaxSig, 4));
-    Mult(*zLog10R);
-    SetSigDigits(MaxSig);
-    RoundToPrec();
+    floatdetail::AllOrNothing(*this, [&] {
+        LogOfPositive(checked::add(MaxSig, 4));
+        Mult(*zLog10R);
+        SetSigDigits(MaxSig);
+        RoundToPrec();
+    });
 }
 
 // ---- Power --------------------------------------------------------------
