@@ -123,38 +123,32 @@ void SplitProduct(const Limb* a, std::size_t na, const Limb* b, std::size_t nb, 
     AddInto(out + m, na + nb - m, z1.data(), std::min(2 * ns, na + nb - m), base);
 }
 
-// Flips the sign of a number for the lifetime of the guard, so that the
-// caller's operand has its own sign again even when an exception unwinds.
-class ScopedNegation {
-public:
-    explicit ScopedNegation(TBigFloat& x) : x_(x) { x_.Negate(); }
-    ~ScopedNegation() { x_.Negate(); }
-    ScopedNegation(const ScopedNegation&) = delete;
-    ScopedNegation& operator=(const ScopedNegation&) = delete;
-
-private:
-    TBigFloat& x_;
-};
-
 }  // namespace
 
 // ---- Sums ---------------------------------------------------------------
 
-void TBigFloat::Add(TBigFloat& B) {
+void TBigFloat::Add(const TBigFloat& B) { AddSigned(B, false); }
+
+// receiver + B, or receiver - B when `negate` is set, under the digit-window
+// rules of a sum.
+void TBigFloat::AddSigned(const TBigFloat& B, bool negate) {
     // The operand's leading digit lies more than sigdigits places below ours:
     // it is negligible for this number and passed over.
     if (int64_t{B.exponent} < int64_t{exponent} - sigdigits) return;
     // We lie wholly below the operand's window: the sum is the operand.
     if (int64_t{exponent} < int64_t{B.exponent} - B.sigdigits) {
         Assign(B, sigdigits);
+        if (negate) Negate();
         return;
     }
-    AddExact(B);
+    AddExact(B, negate);
 }
 
 // The exact sum: both mantissas are brought to the same number of digits after
-// the point (the shorter one gets trailing zeros) and added as integers.
-void TBigFloat::AddExact(TBigFloat& B) {
+// the point (the shorter one gets trailing zeros) and added as integers. The
+// operand is never touched: when it is the shorter one, an aligned copy of its
+// mantissa is added.
+void TBigFloat::AddExact(const TBigFloat& B, bool negate) {
     int32_t ldp1 = 0, rdp1 = 0, ldp2 = 0, rdp2 = 0;
     Split(ldp1, rdp1);
     B.Split(ldp2, rdp2);
@@ -162,13 +156,20 @@ void TBigFloat::AddExact(TBigFloat& B) {
     // A sum lies at most one place above the larger operand.
     const int64_t top = int64_t{std::max(exponent, B.exponent)} + 1;
     floatdetail::WithExponentIn(*this, std::numeric_limits<int32_t>::min(), top, [&] {
-        if (rdp1 > rdp2)
-            B.decpart.ShiftLeftBase10(shift);
-        else if (rdp2 > rdp1)
+        const TInteger* addend = &B.decpart;
+        TFloatInt aligned;
+        if (rdp1 > rdp2) {
+            aligned.Assign(B.decpart);
+            aligned.ShiftLeftBase10(shift);
+            addend = &aligned;
+        } else if (rdp2 > rdp1) {
             decpart.ShiftLeftBase10(shift);
-        const int32_t r = std::max(rdp1, rdp2);
-        decpart.Add(B.decpart);
-        exponent = checked::sub(decpart.DigitCount(), r);
+        }
+        if (negate)
+            decpart.Subtract(*addend);
+        else
+            decpart.Add(*addend);
+        exponent = checked::sub(decpart.DigitCount(), std::max(rdp1, rdp2));
     });
 }
 
@@ -180,25 +181,22 @@ void TBigFloat::Add(int64_t B) {
     Add(temp);
 }
 
-void TBigFloat::AbsAdd(TBigFloat& B) {
+void TBigFloat::AbsAdd(const TBigFloat& B) {
     const int32_t s1 = decpart.GetSign();
-    const int32_t s2 = B.decpart.GetSign();
-    struct RestoreSign {
-        TBigFloat& b;
-        int32_t s;
-        ~RestoreSign() { b.decpart.SetSign(s); }
-    } restore{B, s2};
-    floatdetail::AllOrNothing(*this, [&] {
-        decpart.AbsoluteValue();
-        B.decpart.AbsoluteValue();
-        Add(B);
-        // A sum that ended at zero (possible when an early rule took a zero
-        // operand's value) stays a proper zero; otherwise the receiver's old sign.
-        if (!decpart.IsZero()) decpart.SetSign(s1 < 0 ? -1 : 1);
-    });
+    decpart.AbsoluteValue();
+    try {
+        // B's sign is read only now: B may be the receiver, which is |x| by now.
+        AddSigned(B, B.decpart.IsNegative());
+    } catch (...) {
+        decpart.SetSign(s1);  // a failed sum changed nothing else
+        throw;
+    }
+    // A sum that ended at zero (possible when an early rule took a zero
+    // operand's value) stays a proper zero; otherwise the receiver's old sign.
+    if (!decpart.IsZero()) decpart.SetSign(s1 < 0 ? -1 : 1);
 }
 
-void TBigFloat::Subtract(TBigFloat& B) {
+void TBigFloat::Subtract(const TBigFloat& B) {
     if (&B == this) {
         // x - x: the same zero that two equal separate operands give, with as
         // many places after the point as the number had.
@@ -208,8 +206,7 @@ void TBigFloat::Subtract(TBigFloat& B) {
         exponent = checked::neg(rdp);
         return;
     }
-    ScopedNegation negated(B);
-    Add(B);
+    AddSigned(B, true);
 }
 
 void TBigFloat::Subtract(int64_t B) {
@@ -458,7 +455,7 @@ void TBigFloat::Divide(int64_t B, int32_t MaxSig) {
 
 // ---- Comparison ---------------------------------------------------------
 
-int32_t TBigFloat::Compare(TBigFloat& B) {
+int32_t TBigFloat::Compare(const TBigFloat& B) const {
     const int32_t s1 = decpart.GetSign();
     const int32_t s2 = B.decpart.GetSign();
     if (s1 != s2) return s1 > s2 ? 1 : -1;
@@ -467,16 +464,21 @@ int32_t TBigFloat::Compare(TBigFloat& B) {
     if (exponent != B.exponent) {
         mag = exponent > B.exponent ? 1 : -1;
     } else {
-        // Line the digits up: the mantissa whose top limb is shorter gets
-        // trailing zeros until both top limbs have the same digit count.
+        // Line the digits up: the mantissa whose top limb is shorter is read
+        // from a copy with trailing zeros, until both top limbs have the same
+        // digit count. Neither number changes.
         const int32_t t1 = floatdetail::LimbDigitCount(decpart.fDigits.back());
         const int32_t t2 = floatdetail::LimbDigitCount(B.decpart.fDigits.back());
-        if (t1 < t2)
-            decpart.ShiftLeftBase10(t2 - t1);
-        else if (t2 < t1)
-            B.decpart.ShiftLeftBase10(t1 - t2);
-        const TDigits& a = decpart.fDigits;
-        const TDigits& b = B.decpart.fDigits;
+        const TFloatInt* x = &decpart;
+        const TFloatInt* y = &B.decpart;
+        TFloatInt aligned;
+        if (t1 != t2) {
+            aligned.Assign(t1 < t2 ? decpart : B.decpart);
+            aligned.ShiftLeftBase10(t1 < t2 ? t2 - t1 : t1 - t2);
+            (t1 < t2 ? x : y) = &aligned;
+        }
+        const TDigits& a = x->fDigits;
+        const TDigits& b = y->fDigits;
         std::size_t i = a.size();
         std::size_t j = b.size();
         while (mag == 0 && i > 0 && j > 0) {
@@ -494,11 +496,11 @@ int32_t TBigFloat::Compare(TBigFloat& B) {
 
 bool TBigFloat::IsZero() const { return decpart.fDigits.back() == 0; }
 
-void TBigFloat::MaxBigFloat(TBigFloat& B) {
+void TBigFloat::MaxBigFloat(const TBigFloat& B) {
     if (Compare(B) == -1) Assign(B);
 }
 
-void TBigFloat::MinBigFloat(TBigFloat& B) {
+void TBigFloat::MinBigFloat(const TBigFloat& B) {
     if (Compare(B) == 1) Assign(B);
 }
 
