@@ -24,14 +24,10 @@
 namespace bignum {
 namespace {
 
-constexpr int32_t kMaxSigDigits = 65535;
-const char* const kDivideByZero = "Can't divide by 0";
 
 // Exponent arithmetic is worked out in 64 bits and must fit back into 32.
 int32_t ToExponent(int64_t v) { return checked::narrow<int32_t>(v); }
 
-// A precision argument that is stored into sigdigits.
-int32_t CheckedPrecision(int64_t maxSig) { return checked::in_range<int32_t>(maxSig, 0, kMaxSigDigits); }
 
 // ---- Exact products of long mantissas ------------------------------------
 //
@@ -294,7 +290,7 @@ void TBigFloat::Mult(const TBigFloat& B) {
 }
 
 void TBigFloat::Mult(const TBigFloat& B, int32_t MaxSig) {
-    MaxSig = CheckedPrecision(MaxSig);
+    MaxSig = floatdetail::CheckedPrecision(MaxSig);
     floatdetail::AllOrNothing(*this, [&] {
         MultRaw(B);
         RoundToPrec(MaxSig);  // raises the setting to MaxSig when that is larger
@@ -314,7 +310,7 @@ void TBigFloat::Mult(int64_t B) {
 }
 
 void TBigFloat::Square(int32_t MaxSig) {
-    MaxSig = CheckedPrecision(MaxSig);
+    MaxSig = floatdetail::CheckedPrecision(MaxSig);
     SquareRaw();  // changes nothing when it fails
     if (MaxSig > sigdigits) sigdigits = static_cast<uint16_t>(MaxSig);
     CapDigits(MaxSig);
@@ -333,10 +329,10 @@ void TBigFloat::Square(int32_t MaxSig) {
 // boundary is multiplied out and compared with 1 exactly.
 void TBigFloat::Reciprocal(int32_t MaxSig) {
     if (IsZero()) {
-        ShowMessage(kDivideByZero);
+        ShowMessage(floatdetail::kDivideByZero);
         return;
     }
-    checked::in_range<int32_t>(MaxSig, 0, kMaxSigDigits - 4);
+    floatdetail::CheckedPrecision(MaxSig, 4);
     const int32_t digits = MaxSig + 4;      // significant digits of the result
     const int32_t guard = 6;                // places beyond them that settle the rounding
     const int32_t places = digits + guard;  // 1/t lies in (1, 10]: places after the point
@@ -418,11 +414,11 @@ void TBigFloat::Reciprocal(int32_t MaxSig) {
 
 void TBigFloat::Divide(const TBigFloat& B, int32_t MaxSig) {
     if (B.IsZero()) {
-        ShowMessage(kDivideByZero);
+        ShowMessage(floatdetail::kDivideByZero);
         return;
     }
     if (IsZero()) return;
-    checked::in_range<int32_t>(MaxSig, 0, kMaxSigDigits - 4);
+    floatdetail::CheckedPrecision(MaxSig, 4);
     TBigFloat T;
     T.Assign(B, MaxSig);  // B may be the receiver itself
     T.Reciprocal(MaxSig);
@@ -434,10 +430,10 @@ void TBigFloat::Divide(const TBigFloat& B, int32_t MaxSig) {
 
 void TBigFloat::Divide(const TInteger& B, int32_t MaxSig) {
     if (B.IsZero()) {
-        ShowMessage(kDivideByZero);
+        ShowMessage(floatdetail::kDivideByZero);
         return;
     }
-    MaxSig = CheckedPrecision(MaxSig);
+    MaxSig = floatdetail::CheckedPrecision(MaxSig);
     TBigFloat temp;
     temp.Assign(B);
     temp.SetSigDigits(MaxSig);

@@ -10,13 +10,11 @@
 
 namespace bignum {
 
+using floatdetail::CheckedSigDigits;
 using floatdetail::kPow10;
 using floatdetail::LimbDigitCount;
 
 namespace {
-
-// A precision setting must fit its unsigned 16-bit field.
-uint16_t CheckedSigDigits(int64_t v) { return checked::in_range<uint16_t>(v, 0, 65535); }
 
 int initCount = 0;
 

@@ -8,9 +8,25 @@
 #include <utility>
 
 #include "BigFloats.h"
+#include "Checked.h"
 #include "Errors.h"
 
 namespace bignum::floatdetail {
+
+// The largest precision setting: sigdigits is an unsigned 16-bit field.
+inline constexpr int32_t kMaxSigDigits = 65535;
+
+// What every division by zero of the float layer shows.
+inline constexpr const char* kDivideByZero = "Can't divide by 0";
+
+// A value about to be stored into sigdigits: ERangeError outside 0..kMaxSigDigits.
+inline uint16_t CheckedSigDigits(int64_t v) { return checked::in_range<uint16_t>(v, 0, kMaxSigDigits); }
+
+// A precision argument from which settings up to `extra` digits higher are
+// derived: ERangeError unless it lies in 0..kMaxSigDigits - extra.
+inline int32_t CheckedPrecision(int64_t maxSig, int32_t extra = 0) {
+    return checked::in_range<int32_t>(maxSig, 0, kMaxSigDigits - extra);
+}
 
 // 10^k for k = 0 .. 18.
 inline constexpr std::array<int64_t, 19> kPow10 = [] {

@@ -61,7 +61,7 @@ bool HasNormalExtendedImage(TBigFloat& x) {
 
 void floatseries::DivideByWhole(TBigFloat& x, int64_t k, int32_t MaxSig) {
     if (k < 1) throw EInternalError("DivideByWhole needs a whole divisor of at least 1");
-    const int32_t digits = checked::in_range<int32_t>(static_cast<int64_t>(MaxSig) + 4, 4, 65535);
+    const int32_t digits = floatdetail::CheckedPrecision(MaxSig, 4) + 4;
     if (x.IsZero()) return;
     x.SetSigDigits(MaxSig);
     // 1/k = 0.d1 d2 ... x 10^e: one digit more than kept, which decides the
@@ -118,8 +118,7 @@ bool TBigFloat::ExpOrReport(int32_t MaxSig) {
         // over v, and e^v rounds to 1 at MaxSig digits for either sign. The
         // shortcut also keeps v * v, whose exponent would leave 32 bits for
         // the tiniest v, from being formed.
-        checked::in_range<int32_t>(int64_t{MaxSig} + 14, 0, 65535);
-        checked::in_range<int32_t>(MaxSig, 0, 65535);
+        floatdetail::CheckedPrecision(MaxSig, 14);
         AssignOne();
         SetSigDigits(MaxSig);
         return true;

@@ -17,17 +17,14 @@
 namespace bignum {
 namespace {
 
-constexpr int32_t kMaxSigDigits = 65535;
 // Guard digits of the root iterations and of the squares of IntPower.
 constexpr int32_t kRootGuard = 16;
 constexpr int32_t kPowerGuard = 8;
 
-const char* const kDivideByZero = "Can't divide by 0";
 const char* const kSqrtOfNegative = "Can't take the square root of a negative number";
 const char* const kRootOfNegative = "Can't take a root of a negative number";
 const char* const kRootIndexTooSmall = "Root index must be at least 1";
 
-uint16_t AsSigDigits(int32_t v) { return checked::in_range<uint16_t>(v, 0, kMaxSigDigits); }
 
 // The stopping rule of both root iterations. The first pass is never tested;
 // from the second on, the new guess is compared with the old one: a zero
@@ -70,7 +67,7 @@ void TBigFloat::Sqrt(int32_t MaxSig) {
         return;
     }
     if (IsZero()) return;
-    checked::in_range<int32_t>(MaxSig, 0, kMaxSigDigits - kRootGuard);
+    floatdetail::CheckedPrecision(MaxSig, kRootGuard);
     const int32_t W = MaxSig + kRootGuard;
     TBigFloat GuessOld(W), GuessNew(W), Temp1(W), Temp2(W);
     // The receiver works as the reduced value; a failure gives its value back.
@@ -121,7 +118,7 @@ void TBigFloat::NRoot(int32_t N, int32_t MaxSig) {
     // valid settings: W + 4 for the reciprocals, W + 8 for the squares of the
     // power g^(N - 1) when N - 1 >= 2.
     const int32_t derived = N >= 3 ? kPowerGuard : 4;
-    checked::in_range<int32_t>(MaxSig, 0, kMaxSigDigits - kRootGuard - derived);
+    floatdetail::CheckedPrecision(MaxSig, kRootGuard + derived);
     const int32_t W = MaxSig + kRootGuard;
     TBigFloat GuessOld(W), GuessNew(W), Temp1(W), Temp2(W), Temp3(W);
     floatdetail::AllOrNothing(*this, [&] {
@@ -175,12 +172,12 @@ void TBigFloat::NRoot(int32_t N, int32_t MaxSig) {
 void TBigFloat::IntPower(int32_t intpower, int32_t MaxSig) {
     // Every check comes before the receiver changes.
     if (intpower == INT32_MIN) throw EIntOverflow();
-    AsSigDigits(MaxSig);
+    floatdetail::CheckedSigDigits(MaxSig);
     // Squares are made at MaxSig + 8, the reciprocal of a negative power at MaxSig + 4.
-    if (intpower >= 2 || intpower <= -2) AsSigDigits(MaxSig + kPowerGuard);
-    if (intpower < 0) AsSigDigits(MaxSig + 4);
+    if (intpower >= 2 || intpower <= -2) floatdetail::CheckedSigDigits(MaxSig + kPowerGuard);
+    if (intpower < 0) floatdetail::CheckedSigDigits(MaxSig + 4);
     if (intpower < 0 && IsZero()) {
-        ShowMessage(kDivideByZero);
+        ShowMessage(floatdetail::kDivideByZero);
         return;
     }
     if (intpower > 0 && IsZero()) {

@@ -24,7 +24,7 @@ int32_t TBigFloat::AlignCut(int32_t r) {
 // A precision below one digit is outside the operation's domain; it rounds to
 // one digit so that the result stays a consistent number.
 void TBigFloat::RoundToPrec(int32_t MaxSig) {
-    if (MaxSig > sigdigits) sigdigits = checked::in_range<uint16_t>(MaxSig, 0, 65535);
+    if (MaxSig > sigdigits) sigdigits = floatdetail::CheckedSigDigits(MaxSig);
     const int32_t target = std::max(MaxSig, 1);
     const TDigits& limbs = decpart.Digits();
     const int64_t digits = static_cast<int64_t>(GetBasePower()) * static_cast<int64_t>(limbs.size() - 1) +
