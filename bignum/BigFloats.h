@@ -13,9 +13,8 @@
 // `sigdigits` is a setting, not an invariant: a mantissa may hold more digits.
 // It is read where an operation rounds or cuts to the number's own precision.
 //
-// Operations work in place on the receiver; operands keep their values (Add,
-// Subtract and Compare may rescale an operand's mantissa by appending trailing
-// zeros, which does not change its value).
+// Operations work in place on the receiver; operands are const and keep their
+// values and their representation, and may be the receiver itself.
 #include <concepts>
 #include <cstdint>
 #include <limits>
@@ -76,6 +75,8 @@ class TBigFloat {
     void R_Function(const TBigFloat& aa, const TBigFloat& bb, int32_t MaxSig);
     // Exp that tells whether it succeeded (false: reported, receiver unchanged).
     bool ExpOrReport(int32_t MaxSig);
+    // Log of a positive value, worked in place.
+    void LogOfPositive(int32_t MaxSig);
 
     // ---- Representation helpers --------------------------------------------
     // ldp := digits before the point, max(exponent, 0); rdp := D - exponent,
@@ -106,12 +107,18 @@ class TBigFloat {
     void AssignThree();
     // receiver := receiver^2, exact.
     void SquareRaw();
-    // The exact sum of Add, without its digit-window rules.
-    void AddExact(TBigFloat& B);
+    // The exact sum of Add (the difference when `negate` is set), without its
+    // digit-window rules.
+    void AddExact(const TBigFloat& B, bool negate = false);
+    // Add, or Subtract when `negate` is set, with the digit-window rules.
+    void AddSigned(const TBigFloat& B, bool negate);
     // Drops whole low limbs of a product beyond 2 * prec + 16 + BasePower digits.
     void CapDigits(int32_t prec);
     // mantissa := mantissa * B, exact (B may be the mantissa itself).
     void MultMantissa(const TInteger& B);
+    // The exact product with B's mantissa, given the sum e of the exponents
+    // and n of the digit counts; unchanged when the exponent leaves its range.
+    void ProductOf(const TInteger& B, int64_t e, int64_t n, bool zero);
     // Parses S into mantissa and exponent; false after a reported error, with
     // the receiver unchanged.
     bool GetNumber(const std::string& S);
@@ -171,12 +178,12 @@ public:
 
     // ---- Arithmetic and comparison --------------------------------------------
     // receiver + B, exact; an operand below the other's digit window is dropped.
-    void Add(TBigFloat& B);
+    void Add(const TBigFloat& B);
     void Add(int64_t B);
     // |receiver| + |B| with the receiver's former sign.
-    void AbsAdd(TBigFloat& B);
+    void AbsAdd(const TBigFloat& B);
     // receiver - B, exact; B may be the receiver itself.
-    void Subtract(TBigFloat& B);
+    void Subtract(const TBigFloat& B);
     void Subtract(int64_t B);
     // receiver * B, cut to about 2 * sigdigits + 22 digits by whole limbs.
     void Mult(const TBigFloat& B);
@@ -195,11 +202,11 @@ public:
     // receiver^2 cut like Mult at MaxSig; sigdigits := max(sigdigits, MaxSig).
     void Square(int32_t MaxSig);
     // -1, 0 or +1 as the receiver is smaller than, equal to or larger than B.
-    int32_t Compare(TBigFloat& B);
+    int32_t Compare(const TBigFloat& B) const;
     bool IsZero() const;
     // The larger / smaller of the receiver and B (a tie keeps the receiver).
-    void MaxBigFloat(TBigFloat& B);
-    void MinBigFloat(TBigFloat& B);
+    void MaxBigFloat(const TBigFloat& B);
+    void MinBigFloat(const TBigFloat& B);
 
     // ---- Roots and powers -------------------------------------------------------
     void Sqrt();

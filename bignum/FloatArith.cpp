@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,14 +24,10 @@
 namespace bignum {
 namespace {
 
-constexpr int32_t kMaxSigDigits = 65535;
-const char* const kDivideByZero = "Can't divide by 0";
 
 // Exponent arithmetic is worked out in 64 bits and must fit back into 32.
 int32_t ToExponent(int64_t v) { return checked::narrow<int32_t>(v); }
 
-// A precision argument that is stored into sigdigits.
-int32_t CheckedPrecision(int64_t maxSig) { return checked::in_range<int32_t>(maxSig, 0, kMaxSigDigits); }
 
 // ---- Exact products of long mantissas ------------------------------------
 //
@@ -122,48 +119,54 @@ void SplitProduct(const Limb* a, std::size_t na, const Limb* b, std::size_t nb, 
     AddInto(out + m, na + nb - m, z1.data(), std::min(2 * ns, na + nb - m), base);
 }
 
-// Flips the sign of a number for the lifetime of the guard, so that the
-// caller's operand has its own sign again even when an exception unwinds.
-class ScopedNegation {
-public:
-    explicit ScopedNegation(TBigFloat& x) : x_(x) { x_.Negate(); }
-    ~ScopedNegation() { x_.Negate(); }
-    ScopedNegation(const ScopedNegation&) = delete;
-    ScopedNegation& operator=(const ScopedNegation&) = delete;
-
-private:
-    TBigFloat& x_;
-};
-
 }  // namespace
 
 // ---- Sums ---------------------------------------------------------------
 
-void TBigFloat::Add(TBigFloat& B) {
+void TBigFloat::Add(const TBigFloat& B) { AddSigned(B, false); }
+
+// receiver + B, or receiver - B when `negate` is set, under the digit-window
+// rules of a sum.
+void TBigFloat::AddSigned(const TBigFloat& B, bool negate) {
     // The operand's leading digit lies more than sigdigits places below ours:
     // it is negligible for this number and passed over.
     if (int64_t{B.exponent} < int64_t{exponent} - sigdigits) return;
     // We lie wholly below the operand's window: the sum is the operand.
     if (int64_t{exponent} < int64_t{B.exponent} - B.sigdigits) {
         Assign(B, sigdigits);
+        if (negate) Negate();
         return;
     }
-    AddExact(B);
+    AddExact(B, negate);
 }
 
 // The exact sum: both mantissas are brought to the same number of digits after
-// the point (the shorter one gets trailing zeros) and added as integers.
-void TBigFloat::AddExact(TBigFloat& B) {
+// the point (the shorter one gets trailing zeros) and added as integers. The
+// operand is never touched: when it is the shorter one, an aligned copy of its
+// mantissa is added.
+void TBigFloat::AddExact(const TBigFloat& B, bool negate) {
     int32_t ldp1 = 0, rdp1 = 0, ldp2 = 0, rdp2 = 0;
     Split(ldp1, rdp1);
     B.Split(ldp2, rdp2);
-    if (rdp1 > rdp2)
-        B.decpart.ShiftLeftBase10(checked::sub(rdp1, rdp2));
-    else if (rdp2 > rdp1)
-        decpart.ShiftLeftBase10(checked::sub(rdp2, rdp1));
-    const int32_t r = std::max(rdp1, rdp2);
-    decpart.Add(B.decpart);
-    exponent = checked::sub(decpart.DigitCount(), r);
+    const int32_t shift = rdp1 > rdp2 ? checked::sub(rdp1, rdp2) : checked::sub(rdp2, rdp1);
+    // A sum lies at most one place above the larger operand.
+    const int64_t top = int64_t{std::max(exponent, B.exponent)} + 1;
+    floatdetail::WithExponentIn(*this, std::numeric_limits<int32_t>::min(), top, [&] {
+        const TInteger* addend = &B.decpart;
+        TFloatInt aligned;
+        if (rdp1 > rdp2) {
+            aligned.Assign(B.decpart);
+            aligned.ShiftLeftBase10(shift);
+            addend = &aligned;
+        } else if (rdp2 > rdp1) {
+            decpart.ShiftLeftBase10(shift);
+        }
+        if (negate)
+            decpart.Subtract(*addend);
+        else
+            decpart.Add(*addend);
+        exponent = checked::sub(decpart.DigitCount(), std::max(rdp1, rdp2));
+    });
 }
 
 void TBigFloat::Add(int64_t B) {
@@ -174,23 +177,22 @@ void TBigFloat::Add(int64_t B) {
     Add(temp);
 }
 
-void TBigFloat::AbsAdd(TBigFloat& B) {
+void TBigFloat::AbsAdd(const TBigFloat& B) {
     const int32_t s1 = decpart.GetSign();
-    const int32_t s2 = B.decpart.GetSign();
-    struct RestoreSign {
-        TBigFloat& b;
-        int32_t s;
-        ~RestoreSign() { b.decpart.SetSign(s); }
-    } restore{B, s2};
     decpart.AbsoluteValue();
-    B.decpart.AbsoluteValue();
-    Add(B);
+    try {
+        // B's sign is read only now: B may be the receiver, which is |x| by now.
+        AddSigned(B, B.decpart.IsNegative());
+    } catch (...) {
+        decpart.SetSign(s1);  // a failed sum changed nothing else
+        throw;
+    }
     // A sum that ended at zero (possible when an early rule took a zero
     // operand's value) stays a proper zero; otherwise the receiver's old sign.
     if (!decpart.IsZero()) decpart.SetSign(s1 < 0 ? -1 : 1);
 }
 
-void TBigFloat::Subtract(TBigFloat& B) {
+void TBigFloat::Subtract(const TBigFloat& B) {
     if (&B == this) {
         // x - x: the same zero that two equal separate operands give, with as
         // many places after the point as the number had.
@@ -200,8 +202,7 @@ void TBigFloat::Subtract(TBigFloat& B) {
         exponent = checked::neg(rdp);
         return;
     }
-    ScopedNegation negated(B);
-    Add(B);
+    AddSigned(B, true);
 }
 
 void TBigFloat::Subtract(int64_t B) {
@@ -251,18 +252,28 @@ void TBigFloat::MultMantissa(const TInteger& B) {
 }
 
 // Exact product of the mantissas; the exponent follows from the digit counts.
+// Exact product of the mantissas; the exponent follows from the digit counts.
+// A product of non-zero mantissas has n or n - 1 digits, so its exponent is
+// known to within one before the digits are formed; a zero has no digits.
+void TBigFloat::ProductOf(const TInteger& B, int64_t e, int64_t n, bool zero) {
+    const int64_t lo = zero ? e - n : e - 1;
+    const int64_t hi = zero ? e - n : e;
+    floatdetail::WithExponentIn(*this, lo, hi, [&] {
+        MultMantissa(B);
+        exponent = ToExponent(e + decpart.DigitCount() - n);
+    });
+}
+
 void TBigFloat::MultRaw(const TBigFloat& B) {
     const int64_t n = int64_t{decpart.DigitCount()} + B.decpart.DigitCount();
     const int64_t e = int64_t{exponent} + B.exponent;
-    MultMantissa(B.decpart);
-    exponent = ToExponent(e + decpart.DigitCount() - n);
+    ProductOf(B.decpart, e, n, IsZero() || B.IsZero());
 }
 
 void TBigFloat::SquareRaw() {
     const int64_t n = 2 * int64_t{decpart.DigitCount()};
     const int64_t e = 2 * int64_t{exponent};
-    MultMantissa(decpart);
-    exponent = ToExponent(e + decpart.DigitCount() - n);
+    ProductOf(decpart, e, n, IsZero());
 }
 
 // Keeps a product from growing without bound: beyond 2 * prec + 16 digits plus
@@ -279,10 +290,11 @@ void TBigFloat::Mult(const TBigFloat& B) {
 }
 
 void TBigFloat::Mult(const TBigFloat& B, int32_t MaxSig) {
-    MaxSig = CheckedPrecision(MaxSig);
-    if (MaxSig > sigdigits) sigdigits = static_cast<uint16_t>(MaxSig);
-    MultRaw(B);
-    RoundToPrec(MaxSig);
+    MaxSig = floatdetail::CheckedPrecision(MaxSig);
+    floatdetail::AllOrNothing(*this, [&] {
+        MultRaw(B);
+        RoundToPrec(MaxSig);  // raises the setting to MaxSig when that is larger
+    });
 }
 
 void TBigFloat::Mult(const TInteger& B) {
@@ -298,8 +310,8 @@ void TBigFloat::Mult(int64_t B) {
 }
 
 void TBigFloat::Square(int32_t MaxSig) {
-    MaxSig = CheckedPrecision(MaxSig);
-    SquareRaw();
+    MaxSig = floatdetail::CheckedPrecision(MaxSig);
+    SquareRaw();  // changes nothing when it fails
     if (MaxSig > sigdigits) sigdigits = static_cast<uint16_t>(MaxSig);
     CapDigits(MaxSig);
 }
@@ -317,10 +329,10 @@ void TBigFloat::Square(int32_t MaxSig) {
 // boundary is multiplied out and compared with 1 exactly.
 void TBigFloat::Reciprocal(int32_t MaxSig) {
     if (IsZero()) {
-        ShowMessage(kDivideByZero);
+        ShowMessage(floatdetail::kDivideByZero);
         return;
     }
-    checked::in_range<int32_t>(MaxSig, 0, kMaxSigDigits - 4);
+    floatdetail::CheckedPrecision(MaxSig, 4);
     const int32_t digits = MaxSig + 4;      // significant digits of the result
     const int32_t guard = 6;                // places beyond them that settle the rounding
     const int32_t places = digits + guard;  // 1/t lies in (1, 10]: places after the point
@@ -402,25 +414,33 @@ void TBigFloat::Reciprocal(int32_t MaxSig) {
 
 void TBigFloat::Divide(const TBigFloat& B, int32_t MaxSig) {
     if (B.IsZero()) {
-        ShowMessage(kDivideByZero);
+        ShowMessage(floatdetail::kDivideByZero);
         return;
     }
     if (IsZero()) return;
-    checked::in_range<int32_t>(MaxSig, 0, kMaxSigDigits - 4);
-    sigdigits = static_cast<uint16_t>(MaxSig);
+    floatdetail::CheckedPrecision(MaxSig, 4);
     TBigFloat T;
-    T.Assign(B, MaxSig);
+    T.Assign(B, MaxSig);  // B may be the receiver itself
     T.Reciprocal(MaxSig);
-    Mult(T);
+    floatdetail::AllOrNothing(*this, [&] {
+        sigdigits = static_cast<uint16_t>(MaxSig);
+        Mult(T);
+    });
 }
 
 void TBigFloat::Divide(const TInteger& B, int32_t MaxSig) {
-    MaxSig = CheckedPrecision(MaxSig);
+    if (B.IsZero()) {
+        ShowMessage(floatdetail::kDivideByZero);
+        return;
+    }
+    MaxSig = floatdetail::CheckedPrecision(MaxSig);
     TBigFloat temp;
     temp.Assign(B);
     temp.SetSigDigits(MaxSig);
-    if (MaxSig > sigdigits) sigdigits = static_cast<uint16_t>(MaxSig);
-    Divide(temp, MaxSig);
+    floatdetail::AllOrNothing(*this, [&] {
+        if (MaxSig > sigdigits) sigdigits = static_cast<uint16_t>(MaxSig);
+        Divide(temp, MaxSig);
+    });
 }
 
 void TBigFloat::Divide(int64_t B, int32_t MaxSig) {
@@ -431,7 +451,7 @@ void TBigFloat::Divide(int64_t B, int32_t MaxSig) {
 
 // ---- Comparison ---------------------------------------------------------
 
-int32_t TBigFloat::Compare(TBigFloat& B) {
+int32_t TBigFloat::Compare(const TBigFloat& B) const {
     const int32_t s1 = decpart.GetSign();
     const int32_t s2 = B.decpart.GetSign();
     if (s1 != s2) return s1 > s2 ? 1 : -1;
@@ -440,16 +460,21 @@ int32_t TBigFloat::Compare(TBigFloat& B) {
     if (exponent != B.exponent) {
         mag = exponent > B.exponent ? 1 : -1;
     } else {
-        // Line the digits up: the mantissa whose top limb is shorter gets
-        // trailing zeros until both top limbs have the same digit count.
+        // Line the digits up: the mantissa whose top limb is shorter is read
+        // from a copy with trailing zeros, until both top limbs have the same
+        // digit count. Neither number changes.
         const int32_t t1 = floatdetail::LimbDigitCount(decpart.fDigits.back());
         const int32_t t2 = floatdetail::LimbDigitCount(B.decpart.fDigits.back());
-        if (t1 < t2)
-            decpart.ShiftLeftBase10(t2 - t1);
-        else if (t2 < t1)
-            B.decpart.ShiftLeftBase10(t1 - t2);
-        const TDigits& a = decpart.fDigits;
-        const TDigits& b = B.decpart.fDigits;
+        const TFloatInt* x = &decpart;
+        const TFloatInt* y = &B.decpart;
+        TFloatInt aligned;
+        if (t1 != t2) {
+            aligned.Assign(t1 < t2 ? decpart : B.decpart);
+            aligned.ShiftLeftBase10(t1 < t2 ? t2 - t1 : t1 - t2);
+            (t1 < t2 ? x : y) = &aligned;
+        }
+        const TDigits& a = x->fDigits;
+        const TDigits& b = y->fDigits;
         std::size_t i = a.size();
         std::size_t j = b.size();
         while (mag == 0 && i > 0 && j > 0) {
@@ -467,11 +492,11 @@ int32_t TBigFloat::Compare(TBigFloat& B) {
 
 bool TBigFloat::IsZero() const { return decpart.fDigits.back() == 0; }
 
-void TBigFloat::MaxBigFloat(TBigFloat& B) {
+void TBigFloat::MaxBigFloat(const TBigFloat& B) {
     if (Compare(B) == -1) Assign(B);
 }
 
-void TBigFloat::MinBigFloat(TBigFloat& B) {
+void TBigFloat::MinBigFloat(const TBigFloat& B) {
     if (Compare(B) == 1) Assign(B);
 }
 

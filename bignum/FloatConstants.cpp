@@ -187,7 +187,7 @@ void TBigFloat::calculate_PI_AGM(int32_t MaxSig) {
 }
 
 void TBigFloat::CheckPiPlaces(int32_t MaxSig) {
-    const int32_t p = checked::in_range<int32_t>(static_cast<int64_t>(MaxSig) + 2, 0, 65535);
+    const int32_t p = int32_t{floatdetail::CheckedSigDigits(int64_t{MaxSig} + 2)};
     MakeCache();
     if (p > zPi->sigdigits) {
         calculate_PI_AGM(p + 5);

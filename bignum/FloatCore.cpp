@@ -10,13 +10,11 @@
 
 namespace bignum {
 
+using floatdetail::CheckedSigDigits;
 using floatdetail::kPow10;
 using floatdetail::LimbDigitCount;
 
 namespace {
-
-// A precision setting must fit its unsigned 16-bit field.
-uint16_t CheckedSigDigits(int64_t v) { return checked::in_range<uint16_t>(v, 0, 65535); }
 
 int initCount = 0;
 
@@ -97,12 +95,13 @@ void TBigFloat::Assign(const TBigFloat& A, int32_t SigDig) {
     sigdigits = sig;
 }
 
-// The mantissa is replaced first; a count beyond the precision field then
-// raises the range error.
+// A count beyond the precision field raises the range error before anything
+// changes.
 void TBigFloat::Assign(const TInteger& A) {
+    const int32_t count = A.DigitCount();
+    const uint16_t sig = CheckedSigDigits(count);
     decpart.Assign(A);
-    const int32_t count = decpart.DigitCount();
-    sigdigits = CheckedSigDigits(count);
+    sigdigits = sig;
     exponent = count;
 }
 
@@ -112,8 +111,9 @@ void TBigFloat::Assign(int64_t N) {
 }
 
 void TBigFloat::Assign(int64_t N, int32_t SigDig) {
+    const uint16_t sig = CheckedSigDigits(SigDig);
     decpart.Assign(N);
-    sigdigits = CheckedSigDigits(SigDig);
+    sigdigits = sig;
     exponent = decpart.DigitCount();
 }
 

@@ -15,6 +15,7 @@
 #include "BigFloats.h"
 #include "Checked.h"
 #include "Errors.h"
+#include "FloatDetail.h"
 #include "FloatSeries.h"
 #include "Hooks.h"
 
@@ -60,7 +61,7 @@ bool HasNormalExtendedImage(TBigFloat& x) {
 
 void floatseries::DivideByWhole(TBigFloat& x, int64_t k, int32_t MaxSig) {
     if (k < 1) throw EInternalError("DivideByWhole needs a whole divisor of at least 1");
-    const int32_t digits = checked::in_range<int32_t>(static_cast<int64_t>(MaxSig) + 4, 4, 65535);
+    const int32_t digits = floatdetail::CheckedPrecision(MaxSig, 4) + 4;
     if (x.IsZero()) return;
     x.SetSigDigits(MaxSig);
     // 1/k = 0.d1 d2 ... x 10^e: one digit more than kept, which decides the
@@ -117,8 +118,7 @@ bool TBigFloat::ExpOrReport(int32_t MaxSig) {
         // over v, and e^v rounds to 1 at MaxSig digits for either sign. The
         // shortcut also keeps v * v, whose exponent would leave 32 bits for
         // the tiniest v, from being formed.
-        checked::in_range<int32_t>(int64_t{MaxSig} + 14, 0, 65535);
-        checked::in_range<int32_t>(MaxSig, 0, 65535);
+        floatdetail::CheckedPrecision(MaxSig, 14);
         AssignOne();
         SetSigDigits(MaxSig);
         return true;
@@ -186,7 +186,9 @@ bool TBigFloat::ExpOrReport(int32_t MaxSig) {
     return true;
 }
 
-void TBigFloat::Exp(int32_t MaxSig) { ExpOrReport(MaxSig); }
+void TBigFloat::Exp(int32_t MaxSig) {
+    floatdetail::AllOrNothing(*this, [&] { ExpOrReport(MaxSig); });
+}
 
 // ---- Logarithm ----------------------------------------------------------
 
@@ -297,6 +299,10 @@ void TBigFloat::LogBasicIteration(int32_t MaxSig) {
 
 void TBigFloat::Log(int32_t MaxSig) {
     if (!PositiveOrReport(*this)) return;
+    floatdetail::AllOrNothing(*this, [&] { LogOfPositive(MaxSig); });
+}
+
+void TBigFloat::LogOfPositive(int32_t MaxSig) {
     const int32_t LocalSig = checked::add(MaxSig, 8);
     if (exponent == 0 || exponent == 1) {
         TBigFloat d(LocalSig);
@@ -334,10 +340,12 @@ void TBigFloat::Log(int32_t MaxSig) {
 void TBigFloat::Log10(int32_t MaxSig) {
     if (!PositiveOrReport(*this)) return;
     CheckLogPlaces(checked::add(MaxSig, 4));
-    Log(checked::add(MaxSig, 4));
-    Mult(*zLog10R);
-    SetSigDigits(MaxSig);
-    RoundToPrec();
+    floatdetail::AllOrNothing(*this, [&] {
+        LogOfPositive(checked::add(MaxSig, 4));
+        Mult(*zLog10R);
+        SetSigDigits(MaxSig);
+        RoundToPrec();
+    });
 }
 
 // ---- Power --------------------------------------------------------------
@@ -361,16 +369,17 @@ void TBigFloat::Power(const TBigFloat& power, int32_t MaxSig) {
         SetSigDigits(MaxSig);
         return;
     }
-    TBigFloat base;
-    base.Assign(*this);
-    Log(workSig);
-    MultRaw(power);
-    if (!ExpOrReport(workSig)) {
-        Assign(base);  // the exponential overflowed: leave the base as it was
-        return;
-    }
-    RoundToPrec(MaxSig);
-    SetSigDigits(MaxSig);
+    // e^(power * ln v) in a working number: the power may be the receiver
+    // itself and must keep its value until it is used, and an exponential
+    // that overflows (reported) leaves the base as it was.
+    TBigFloat work;
+    work.Assign(*this);
+    work.Log(workSig);
+    work.MultRaw(power);
+    if (!work.ExpOrReport(workSig)) return;
+    work.RoundToPrec(MaxSig);
+    work.SetSigDigits(MaxSig);
+    Assign(work);
 }
 
 }  // namespace bignum

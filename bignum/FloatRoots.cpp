@@ -11,22 +11,20 @@
 #include "BigIntegers.h"
 #include "Checked.h"
 #include "Errors.h"
+#include "FloatDetail.h"
 #include "Hooks.h"
 
 namespace bignum {
 namespace {
 
-constexpr int32_t kMaxSigDigits = 65535;
 // Guard digits of the root iterations and of the squares of IntPower.
 constexpr int32_t kRootGuard = 16;
 constexpr int32_t kPowerGuard = 8;
 
-const char* const kDivideByZero = "Can't divide by 0";
 const char* const kSqrtOfNegative = "Can't take the square root of a negative number";
 const char* const kRootOfNegative = "Can't take a root of a negative number";
 const char* const kRootIndexTooSmall = "Root index must be at least 1";
 
-uint16_t AsSigDigits(int32_t v) { return checked::in_range<uint16_t>(v, 0, kMaxSigDigits); }
 
 // The stopping rule of both root iterations. The first pass is never tested;
 // from the second on, the new guess is compared with the old one: a zero
@@ -69,36 +67,39 @@ void TBigFloat::Sqrt(int32_t MaxSig) {
         return;
     }
     if (IsZero()) return;
-    checked::in_range<int32_t>(MaxSig, 0, kMaxSigDigits - kRootGuard);
+    floatdetail::CheckedPrecision(MaxSig, kRootGuard);
     const int32_t W = MaxSig + kRootGuard;
     TBigFloat GuessOld(W), GuessNew(W), Temp1(W), Temp2(W);
-    sigdigits = static_cast<uint16_t>(W);
+    // The receiver works as the reduced value; a failure gives its value back.
+    floatdetail::AllOrNothing(*this, [&] {
+        sigdigits = static_cast<uint16_t>(W);
 
-    // Reduce to exponent -1, 0 or 1: the value r lies in [0.01, 10).
-    const int32_t nexp = exponent / 2;
-    exponent -= 2 * nexp;
+        // Reduce to exponent -1, 0 or 1: the value r lies in [0.01, 10).
+        const int32_t nexp = exponent / 2;
+        exponent -= 2 * nexp;
 
-    long double d = 0;
-    ConvertToExtended(d);
-    GuessOld.Assign(1.0L / std::pow(d, 0.5L));
-    GuessOld.sigdigits = static_cast<uint16_t>(W);
+        long double d = 0;
+        ConvertToExtended(d);
+        GuessOld.Assign(1.0L / std::pow(d, 0.5L));
+        GuessOld.sigdigits = static_cast<uint16_t>(W);
 
-    RootStop stop(MaxSig);
-    do {
-        GuessNew.Assign(GuessOld);
-        GuessNew.Square(W);
-        GuessNew.Mult(*this);
-        Temp2.AssignThree();
-        Temp2.sigdigits = static_cast<uint16_t>(W);
-        Temp2.Subtract(GuessNew);
-        GuessNew.AssignHalf();
-        GuessNew.sigdigits = static_cast<uint16_t>(W);
-        GuessNew.Mult(Temp2);
-        GuessNew.Mult(GuessOld);
-    } while (!stop.Ends(GuessNew, GuessOld, Temp1));
-    Mult(GuessNew);
-    exponent = checked::add(exponent, nexp);
-    sigdigits = static_cast<uint16_t>(MaxSig);
+        RootStop stop(MaxSig);
+        do {
+            GuessNew.Assign(GuessOld);
+            GuessNew.Square(W);
+            GuessNew.Mult(*this);
+            Temp2.AssignThree();
+            Temp2.sigdigits = static_cast<uint16_t>(W);
+            Temp2.Subtract(GuessNew);
+            GuessNew.AssignHalf();
+            GuessNew.sigdigits = static_cast<uint16_t>(W);
+            GuessNew.Mult(Temp2);
+            GuessNew.Mult(GuessOld);
+        } while (!stop.Ends(GuessNew, GuessOld, Temp1));
+        Mult(GuessNew);
+        exponent = checked::add(exponent, nexp);
+        sigdigits = static_cast<uint16_t>(MaxSig);
+    });
 }
 
 // Newton's iteration g := ((N - 1) * g + r / g^(N - 1)) / N on the value
@@ -117,49 +118,51 @@ void TBigFloat::NRoot(int32_t N, int32_t MaxSig) {
     // valid settings: W + 4 for the reciprocals, W + 8 for the squares of the
     // power g^(N - 1) when N - 1 >= 2.
     const int32_t derived = N >= 3 ? kPowerGuard : 4;
-    checked::in_range<int32_t>(MaxSig, 0, kMaxSigDigits - kRootGuard - derived);
+    floatdetail::CheckedPrecision(MaxSig, kRootGuard + derived);
     const int32_t W = MaxSig + kRootGuard;
     TBigFloat GuessOld(W), GuessNew(W), Temp1(W), Temp2(W), Temp3(W);
-    sigdigits = static_cast<uint16_t>(W);
+    floatdetail::AllOrNothing(*this, [&] {
+        sigdigits = static_cast<uint16_t>(W);
 
-    // Reduce by a multiple of N: the exponent left lies strictly between -N and N.
-    const int32_t nexp = exponent / N;
-    exponent -= N * nexp;
+        // Reduce by a multiple of N: the exponent left lies strictly between -N and N.
+        const int32_t nexp = exponent / N;
+        exponent -= N * nexp;
 
-    // Start from the logarithm: log10 r = log10 f + exponent with f the digits
-    // read as 0.d1d2..., so the start stays finite even where r itself is
-    // beyond the range of a machine float.
-    long double f = 0;
-    {
-        TBigFloat digits;
-        digits.Assign(*this);
-        digits.AbsoluteValue();
-        digits.exponent = 0;
-        digits.ConvertToExtended(f);
-    }
-    const long double log10r = std::log10(f) + static_cast<long double>(exponent);
-    GuessOld.Assign(std::pow(10.0L, log10r / static_cast<long double>(N)));
-    GuessOld.sigdigits = static_cast<uint16_t>(W);
+        // Start from the logarithm: log10 r = log10 f + exponent with f the digits
+        // read as 0.d1d2..., so the start stays finite even where r itself is
+        // beyond the range of a machine float.
+        long double f = 0;
+        {
+            TBigFloat digits;
+            digits.Assign(*this);
+            digits.AbsoluteValue();
+            digits.exponent = 0;
+            digits.ConvertToExtended(f);
+        }
+        const long double log10r = std::log10(f) + static_cast<long double>(exponent);
+        GuessOld.Assign(std::pow(10.0L, log10r / static_cast<long double>(N)));
+        GuessOld.sigdigits = static_cast<uint16_t>(W);
 
-    Temp3.Assign(static_cast<int64_t>(N));
-    Temp3.sigdigits = static_cast<uint16_t>(W);
-    Temp3.Reciprocal(W);
+        Temp3.Assign(static_cast<int64_t>(N));
+        Temp3.sigdigits = static_cast<uint16_t>(W);
+        Temp3.Reciprocal(W);
 
-    RootStop stop(MaxSig);
-    do {
-        GuessNew.Assign(GuessOld);
-        GuessNew.IntPower(N - 1, W);
-        GuessNew.Reciprocal(W);
-        GuessNew.Mult(*this);
-        Temp2.Assign(static_cast<int64_t>(N) - 1);
-        Temp2.sigdigits = static_cast<uint16_t>(W);
-        Temp2.Mult(GuessOld);
-        GuessNew.Add(Temp2);
-        GuessNew.Mult(Temp3);
-    } while (!stop.Ends(GuessNew, GuessOld, Temp1));
-    Assign(GuessNew);
-    exponent = checked::add(exponent, nexp);
-    sigdigits = static_cast<uint16_t>(MaxSig);
+        RootStop stop(MaxSig);
+        do {
+            GuessNew.Assign(GuessOld);
+            GuessNew.IntPower(N - 1, W);
+            GuessNew.Reciprocal(W);
+            GuessNew.Mult(*this);
+            Temp2.Assign(static_cast<int64_t>(N) - 1);
+            Temp2.sigdigits = static_cast<uint16_t>(W);
+            Temp2.Mult(GuessOld);
+            GuessNew.Add(Temp2);
+            GuessNew.Mult(Temp3);
+        } while (!stop.Ends(GuessNew, GuessOld, Temp1));
+        Assign(GuessNew);
+        exponent = checked::add(exponent, nexp);
+        sigdigits = static_cast<uint16_t>(MaxSig);
+    });
 }
 
 // Binary powering from the lowest bit up: the running product is exact, the
@@ -169,12 +172,12 @@ void TBigFloat::NRoot(int32_t N, int32_t MaxSig) {
 void TBigFloat::IntPower(int32_t intpower, int32_t MaxSig) {
     // Every check comes before the receiver changes.
     if (intpower == INT32_MIN) throw EIntOverflow();
-    AsSigDigits(MaxSig);
+    floatdetail::CheckedSigDigits(MaxSig);
     // Squares are made at MaxSig + 8, the reciprocal of a negative power at MaxSig + 4.
-    if (intpower >= 2 || intpower <= -2) AsSigDigits(MaxSig + kPowerGuard);
-    if (intpower < 0) AsSigDigits(MaxSig + 4);
+    if (intpower >= 2 || intpower <= -2) floatdetail::CheckedSigDigits(MaxSig + kPowerGuard);
+    if (intpower < 0) floatdetail::CheckedSigDigits(MaxSig + 4);
     if (intpower < 0 && IsZero()) {
-        ShowMessage(kDivideByZero);
+        ShowMessage(floatdetail::kDivideByZero);
         return;
     }
     if (intpower > 0 && IsZero()) {

@@ -24,17 +24,21 @@ int32_t TBigFloat::AlignCut(int32_t r) {
 // A precision below one digit is outside the operation's domain; it rounds to
 // one digit so that the result stays a consistent number.
 void TBigFloat::RoundToPrec(int32_t MaxSig) {
-    if (MaxSig > sigdigits) sigdigits = checked::in_range<uint16_t>(MaxSig, 0, 65535);
+    if (MaxSig > sigdigits) sigdigits = floatdetail::CheckedSigDigits(MaxSig);
     const int32_t target = std::max(MaxSig, 1);
     const TDigits& limbs = decpart.Digits();
     const int64_t digits = static_cast<int64_t>(GetBasePower()) * static_cast<int64_t>(limbs.size() - 1) +
                            LimbDigitCount(limbs.back());
     if (target >= digits) return;
-    const int32_t n = AlignCut(checked::narrow<int32_t>(digits - target));
-    // The highest removed limb starts with the first removed digit.
-    const bool up = decpart.Digits()[static_cast<std::size_t>(n - 1)] >= decpart.GetBase() / 2;
-    MoveBaseRight(n);
-    if (up) Add1up();
+    // A carry into a new leading digit raises the exponent by one, which at
+    // the top of its range fails after the digits are cut.
+    floatdetail::WithExponentIn(*this, exponent, int64_t{exponent} + 1, [&] {
+        const int32_t n = AlignCut(checked::narrow<int32_t>(digits - target));
+        // The highest removed limb starts with the first removed digit.
+        const bool up = decpart.Digits()[static_cast<std::size_t>(n - 1)] >= decpart.GetBase() / 2;
+        MoveBaseRight(n);
+        if (up) Add1up();
+    });
 }
 
 void TBigFloat::RoundToPrec() { RoundToPrec(sigdigits); }
@@ -49,18 +53,22 @@ void TBigFloat::CutToPlaces(int32_t x, int32_t away) {
     if (keep == 0) {
         // The whole number lies below the cut place.
         if (goesAway) {
+            const int32_t unitExponent = checked::sub(1, x);
             decpart.assignsmall(away);
-            exponent = checked::sub(1, x);
+            exponent = unitExponent;
         } else {
             AssignZero();
         }
         return;
     }
-    const int32_t n = AlignCut(drop);
-    const TDigits& limbs = decpart.Digits();
-    const bool lostDigit = goesAway && std::any_of(limbs.begin(), limbs.begin() + n, [](int64_t v) { return v != 0; });
-    MoveBaseRight(n);
-    if (lostDigit) Add1up();
+    floatdetail::WithExponentIn(*this, exponent, int64_t{exponent} + (goesAway ? 1 : 0), [&] {
+        const int32_t n = AlignCut(drop);
+        const TDigits& limbs = decpart.Digits();
+        const bool lostDigit =
+            goesAway && std::any_of(limbs.begin(), limbs.begin() + n, [](int64_t v) { return v != 0; });
+        MoveBaseRight(n);
+        if (lostDigit) Add1up();
+    });
 }
 
 void TBigFloat::Trunc(int32_t x) { CutToPlaces(x, 0); }

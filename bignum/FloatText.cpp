@@ -157,7 +157,7 @@ bool TBigFloat::GetNumber(const std::string& S) {
 void TBigFloat::Assign(const std::string& S) { GetNumber(S); }
 
 void TBigFloat::Assign(const std::string& S, int32_t SigDig) {
-    const uint16_t sig = checked::in_range<uint16_t>(SigDig, 0, 65535);
+    const uint16_t sig = floatdetail::CheckedSigDigits(SigDig);
     if (GetNumber(S)) sigdigits = sig;
 }
 

@@ -41,8 +41,10 @@ struct SumCase {
     bool subtract;
     std::string wantM;
     int32_t wantE;
-    std::string wantOperandM;  // the operand's mantissa afterwards (its value never changes)
+    std::string wantOperandM;  // the operand's mantissa afterwards (it never changes)
 };
+
+void PrintTo(const SumCase& c, std::ostream* os) { *os << c.name; }
 
 class FloatSumTable : public FloatTestWithParam<SumCase> {};
 
@@ -73,8 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
         SumCase{"ReceiverBelowOperandTakesIt", {"1", -16}, {"1", 1}, false, "1", 1, "1"},
         SumCase{"HalvesKeepOnePlace", {"15", 1}, {"15", 1}, false, "30", 1, "15"},
         SumCase{"WholeNumbers", {"15", 2}, {"15", 2}, false, "30", 2, "15"},
-        SumCase{"OperandRescaled", {"1", 3}, {"1", 4}, false, "11", 4, "10"},
-        SumCase{"OperandGetsPlacesAfterPoint", {"15", 1}, {"2", 1}, false, "35", 1, "20"},
+        SumCase{"OperandKeepsShorterMantissa", {"1", 3}, {"1", 4}, false, "11", 4, "1"},
+        SumCase{"OperandGetsNoPlacesAfterPoint", {"15", 1}, {"2", 1}, false, "35", 1, "2"},
         SumCase{"FiveMinusFive", {"5", 1}, {"5", 1}, true, "0", 0, "5"},
         SumCase{"HalfMinusHalf", {"5", 0}, {"5", 0}, true, "0", -1, "5"},
         SumCase{"HundredMinusHundred", {"1", 3}, {"1", 3}, true, "0", 2, "1"},
@@ -525,21 +527,53 @@ TEST_F(FloatCompare, OrderOfValues) {
     }
 }
 
-TEST_F(FloatCompare, LinesUpTheShorterTopLimb) {
-    // 0.5 held as 5 and as 50: equal, and the mantissa whose top limb had
-    // fewer digits now carries the trailing zero; both keep their values.
+TEST_F(FloatCompare, LinesUpTheShorterTopLimbWithoutChangingEither) {
+    // 0.5 held as 5 and as 50: equal, and both keep their mantissas.
     TBigFloat a, b;
     Set(a, {"5", 0});
     Set(b, {"50", 0});
     EXPECT_EQ(a.Compare(b), 0);
-    EXPECT_EQ(Mant(a), "50");
+    EXPECT_EQ(Mant(a), "5");
     EXPECT_EQ(Mant(b), "50");
     Set(a, {"1234567", 0});  // limbs 234567 and 1: a top limb of one digit
     Set(b, {"123", 0});
     EXPECT_EQ(a.Compare(b), 1);
-    EXPECT_EQ(Mant(a), "123456700") << "rescaled to a top limb of three digits";
+    EXPECT_EQ(b.Compare(a), -1);
+    EXPECT_EQ(Mant(a), "1234567");
     EXPECT_EQ(Mant(b), "123");
     EXPECT_EQ(a.exponent, 0);
+}
+
+// Sums, comparisons and the larger/smaller take const operands: a const
+// number can be passed, and it keeps its representation, not only its value.
+TEST_F(FloatCompare, ConstOperandsKeepTheirRepresentation) {
+    TBigFloat stored;
+    Set(stored, {"-25", 1});  // -2.5: fewer places than the receivers below
+    const TBigFloat& operand = stored;
+    struct Row {
+        const char* op;
+        const char* want;  // the receiver 1.125 afterwards
+    };
+    const std::vector<Row> rows = {{"Add", "-1375 e1"},       {"Subtract", "3625 e1"}, {"AbsAdd", "3625 e1"},
+                                   {"MaxBigFloat", "1125 e1"}, {"MinBigFloat", "-25 e1"}};
+    for (const Row& r : rows) {
+        TBigFloat x;
+        Set(x, {"1125", 1});
+        const std::string op = r.op;
+        if (op == "Add") x.Add(operand);
+        if (op == "Subtract") x.Subtract(operand);
+        if (op == "AbsAdd") x.AbsAdd(operand);
+        if (op == "MaxBigFloat") x.MaxBigFloat(operand);
+        if (op == "MinBigFloat") x.MinBigFloat(operand);
+        EXPECT_EQ(floattest::Repr(x), r.want) << r.op;
+        EXPECT_EQ(floattest::Repr(operand), "-25 e1") << r.op;
+    }
+    const TBigFloat& receiver = stored;
+    TBigFloat other;
+    Set(other, {"-2500", 1});
+    EXPECT_EQ(receiver.Compare(other), 0);
+    EXPECT_EQ(floattest::Repr(receiver), "-25 e1");
+    EXPECT_EQ(floattest::Repr(other), "-2500 e1");
 }
 
 TEST_F(FloatCompare, IsZeroMaxAndMin) {
