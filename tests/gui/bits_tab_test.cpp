@@ -27,6 +27,7 @@
 #include "Recorders.h"
 #include "Services.h"
 #include "Window.h"
+#include "TestNames.h"
 
 using namespace testing_support;
 
@@ -196,7 +197,8 @@ INSTANTIATE_TEST_SUITE_P(
                    QStringLiteral("целое число со знаком в диапазоне [-2147483648 : 2147483647] (4 байта)"), 280,
                    311, 350},
         LayoutCase{Single, QStringLiteral("число с плавающей запятой со знаком (4 байта)"), 280, 311, 350},
-        LayoutCase{Double, QStringLiteral("число с плавающей запятой со знаком (8 байт)"), 552, 583, 622}));
+        LayoutCase{Double, QStringLiteral("число с плавающей запятой со знаком (8 байт)"), 552, 583, 622}),
+    test_names::Printed{});
 
 TEST_F(BitsTab, FormLayoutStandsUntilFirstChange) {
     EXPECT_EQ(edBin->width(), 167);
@@ -305,7 +307,10 @@ INSTANTIATE_TEST_SUITE_P(
         DecCase{Word, QStringLiteral("65535"), QStringLiteral("11111111 11111111 ")},
         DecCase{Integer, QStringLiteral("-1"), QStringLiteral("11111111 11111111 11111111 11111111 ")},
         DecCase{Integer, QStringLiteral("-2147483648"), QStringLiteral("10000000 00000000 00000000 00000000 ")},
-        DecCase{Integer, QStringLiteral("2147483647"), QStringLiteral("01111111 11111111 11111111 11111111 ")}));
+        DecCase{Integer, QStringLiteral("2147483647"), QStringLiteral("01111111 11111111 11111111 11111111 ")}),
+    test_names::Named{[](const auto& c) {
+        return std::string(TypeName(c.type)) + "_" + test_names::Spelled(c.typed.toStdString());
+    }});
 
 INSTANTIATE_TEST_SUITE_P(
     Single, BitsTabDecToBin,
@@ -316,7 +321,10 @@ INSTANTIATE_TEST_SUITE_P(
         DecCase{Single, QStringLiteral("1E-45"), QStringLiteral("00000000 00000000 00000000 00000001 ")},
         DecCase{Single, QStringLiteral("3.4028235e38"), QStringLiteral("01111111 01111111 11111111 11111111 ")},
         // 0.1 rounds directly to the nearest Single.
-        DecCase{Single, QStringLiteral("0.1"), QStringLiteral("00111101 11001100 11001100 11001101 ")}));
+        DecCase{Single, QStringLiteral("0.1"), QStringLiteral("00111101 11001100 11001100 11001101 ")}),
+    test_names::Named{[](const auto& c) {
+        return std::string(TypeName(c.type)) + "_" + test_names::Spelled(c.typed.toStdString());
+    }});
 
 INSTANTIATE_TEST_SUITE_P(
     Double, BitsTabDecToBin,
@@ -332,7 +340,10 @@ INSTANTIATE_TEST_SUITE_P(
         DecCase{Double, QStringLiteral("1.7976931348623157E308"),
                 QStringLiteral("01111111 11101111 11111111 11111111 11111111 11111111 11111111 11111111 ")},
         DecCase{Double, QStringLiteral("0.1"),
-                QStringLiteral("00111111 10111001 10011001 10011001 10011001 10011001 10011001 10011010 ")}));
+                QStringLiteral("00111111 10111001 10011001 10011001 10011001 10011001 10011001 10011010 ")}),
+    test_names::Named{[](const auto& c) {
+        return std::string(TypeName(c.type)) + "_" + test_names::Spelled(c.typed.toStdString());
+    }});
 
 struct DecMessageCase {
     TType type;
@@ -370,7 +381,10 @@ INSTANTIATE_TEST_SUITE_P(
         DecMessageCase{Single, QStringLiteral("-3.5e38"), QStringLiteral("Число вне диапазона типа Single")},
         DecMessageCase{Double, QStringLiteral("1,2.3"), QStringLiteral("Ошибка ввода. Введите число.")},
         DecMessageCase{Double, QStringLiteral("E5"), QStringLiteral("Ошибка ввода. Введите число.")},
-        DecMessageCase{Double, QStringLiteral("1E309"), QStringLiteral("Число вне диапазона типа Double")}));
+        DecMessageCase{Double, QStringLiteral("1E309"), QStringLiteral("Число вне диапазона типа Double")}),
+    test_names::Named{[](const auto& c) {
+        return std::string(TypeName(c.type)) + "_" + test_names::Spelled(c.text.toStdString());
+    }});
 
 TEST_F(BitsTab, IntegerTextThatDoesNotConvertEndsInExceptionDisplay) {
     for (const QString& text : {QStringLiteral("2147483648"), QStringLiteral("-")}) {
@@ -414,7 +428,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FilterCase{Word, QStringLiteral("1-2a,3.E4 "), QStringLiteral("1234")},
                       FilterCase{Integer, QStringLiteral("-1a2,3.E4 "), QStringLiteral("-1234")},
                       FilterCase{Single, QStringLiteral("-1a,2x.3E+4e "), QStringLiteral("-1,2.3E4e")},
-                      FilterCase{Double, QStringLiteral("-1a,2x.3E+4e "), QStringLiteral("-1,2.3E4e")}));
+                      FilterCase{Double, QStringLiteral("-1a,2x.3E+4e "), QStringLiteral("-1,2.3E4e")}),
+    test_names::Named{[](const auto& c) {
+        return std::string(TypeName(c.type)) + "_" + test_names::Spelled(c.typed.toStdString());
+    }});
 
 // ------------------------------------------------------------ bits to decimal
 
@@ -454,7 +471,10 @@ INSTANTIATE_TEST_SUITE_P(
         BinCase{Integer, Bits(Repeat('1', 32)), QStringLiteral("11111111 11111111 11111111 11111111"),
                 QStringLiteral("-1")},
         BinCase{Integer, QStringLiteral("0") + Bits(Repeat('1', 31)),
-                QStringLiteral("01111111 11111111 11111111 11111111"), QStringLiteral("2147483647")}));
+                QStringLiteral("01111111 11111111 11111111 11111111"), QStringLiteral("2147483647")}),
+    test_names::Named{[](const auto& c) {
+        return std::string(TypeName(c.type)) + "_" + test_names::Spelled(c.typed.toStdString());
+    }});
 
 INSTANTIATE_TEST_SUITE_P(
     SingleAndDouble, BitsTabBinToDec,
@@ -490,7 +510,10 @@ INSTANTIATE_TEST_SUITE_P(
                 QStringLiteral("5E-324")},
         BinCase{Double, QStringLiteral("0111111111101111") + Bits(Repeat('1', 48)),
                 QStringLiteral("01111111 11101111 11111111 11111111 11111111 11111111 11111111 11111111"),
-                QStringLiteral("1.7976931348623157E308")}));
+                QStringLiteral("1.7976931348623157E308")}),
+    test_names::Named{[](const auto& c) {
+        return std::string(TypeName(c.type)) + "_" + test_names::Spelled(c.typed.toStdString());
+    }});
 
 // Negative zero keeps its sign through the bit field and back: the result of
 // the bits is written exactly as the memory-bytes tab writes the same bytes.
@@ -564,7 +587,10 @@ INSTANTIATE_TEST_SUITE_P(
                       CountCase{Integer, QStringLiteral("1111 1111 ") + Bits(Repeat('0', 25)), k32},
                       CountCase{Single, Bits(Repeat('0', 31)), k32}, CountCase{Single, Bits(Repeat('0', 33)), k32},
                       CountCase{Single, Bits(Repeat('0', 16)), k32}, CountCase{Double, Bits(Repeat('1', 63)), k64},
-                      CountCase{Double, Bits(Repeat('1', 65)), k64}, CountCase{Double, Bits(Repeat('1', 32)), k64}));
+                      CountCase{Double, Bits(Repeat('1', 65)), k64}, CountCase{Double, Bits(Repeat('1', 32)), k64}),
+    test_names::Named{[](const auto& c) {
+        return std::string(TypeName(c.type)) + "_" + test_names::Spelled(c.bits.toStdString());
+    }});
 
 TEST_F(BitsTab, EmptyBitFieldGetsCountMessageOfEachType) {
     const QString expected[] = {k16, k32, k32, k64};
@@ -726,7 +752,8 @@ TEST_P(BitsTabCap, StopsTypingAtTheCap) {
 
 INSTANTIATE_TEST_SUITE_P(Types, BitsTabCap,
                          ::testing::Values(CapCase{Word, 16}, CapCase{Integer, 32}, CapCase{Single, 32},
-                                           CapCase{Double, 64}));
+                                           CapCase{Double, 64}),
+                         test_names::Printed{});
 
 // Spaces do not count towards the cap: typed below it they go again.
 TEST_F(BitsTab, SpacesBelowTheCapAreTypedAndRemoved) {

@@ -11,6 +11,7 @@
 
 #include "Recorders.h"
 #include "Window.h"
+#include "TestNames.h"
 
 using namespace testing_support;
 
@@ -122,7 +123,10 @@ INSTANTIATE_TEST_SUITE_P(
                       TDecCase{Double, "1", "00 00 00 00 00 00 F0 3F", "3F F0 00 00 00 00 00 00"},
                       TDecCase{Double, "-0.1", "9A 99 99 99 99 99 B9 BF", "BF B9 99 99 99 99 99 9A"},
                       TDecCase{Double, "1E308", "A0 C8 EB 85 F3 CC E1 7F", "7F E1 CC F3 85 EB C8 A0"},
-                      TDecCase{Double, "2.5E-1", "00 00 00 00 00 00 D0 3F", "3F D0 00 00 00 00 00 00"}));
+                      TDecCase{Double, "2.5E-1", "00 00 00 00 00 00 D0 3F", "3F D0 00 00 00 00 00 00"}),
+    test_names::Named{[](const auto& c) {
+        return std::string(NameOf(c.type)) + "_" + test_names::Spelled(c.typed);
+    }});
 
 struct TBytesCase {
     TType type;
@@ -156,7 +160,10 @@ INSTANTIATE_TEST_SUITE_P(
                       TBytesCase{Double, "01 00 00 00 00 00 F0 7F", "NAN"},
                       TBytesCase{Double, "00 00 00 00 00 00 30 44", "295147905179352825856"},
                       TBytesCase{Double, "00 00 00 00 00 00 50 44", "1.1805916207174113E21"},
-                      TBytesCase{Double, "8D ED B5 A0 F7 C6 B0 3E", "1E-6"}));
+                      TBytesCase{Double, "8D ED B5 A0 F7 C6 B0 3E", "1E-6"}),
+    test_names::Named{[](const auto& c) {
+        return std::string(NameOf(c.type)) + "_" + test_names::Spelled(c.typed);
+    }});
 
 struct TMessageCase {
     TType type;
@@ -190,7 +197,10 @@ INSTANTIATE_TEST_SUITE_P(
                       TMessageCase{Single, "3.5e38", "Число вне диапазона типа Single"},
                       TMessageCase{Single, "-1e39", "Число вне диапазона типа Single"},
                       TMessageCase{Double, "1e309", "Число вне диапазона типа Double"},
-                      TMessageCase{Double, "-2E308", "Число вне диапазона типа Double"}));
+                      TMessageCase{Double, "-2E308", "Число вне диапазона типа Double"}),
+    test_names::Named{[](const auto& c) {
+        return std::string(NameOf(c.type)) + "_" + test_names::Spelled(c.typed);
+    }});
 
 class BytesMessages : public BytesTab, public ::testing::WithParamInterface<TMessageCase> {};
 
@@ -219,7 +229,10 @@ INSTANTIATE_TEST_SUITE_P(Texts, BytesMessages,
                                            TMessageCase{Single, "00 00 80", kFour},
                                            TMessageCase{Single, "00 00 80 3 ", kFour}, TMessageCase{Double, "", kEight},
                                            TMessageCase{Double, "00 00 00 00", kEight},
-                                           TMessageCase{Double, "00 00 00 00 00 00 F03F ", kEight}));
+                                           TMessageCase{Double, "00 00 00 00 00 00 F03F ", kEight}),
+                         test_names::Named{[](const auto& c) {
+                             return std::string(NameOf(c.type)) + "_" + test_names::Spelled(c.typed);
+                         }});
 
 TEST_F(BytesTab, PastedTooLongByteTextGetsTheMessage) {
     Paste(w->edBytes, QStringLiteral("34 12 "));
@@ -263,7 +276,10 @@ INSTANTIATE_TEST_SUITE_P(Texts, DecimalRejected,
                          ::testing::Values(TExceptionCase{Word, "99999999999"}, TExceptionCase{Word, "12a"},
                                            TExceptionCase{Integer, "-"}, TExceptionCase{Integer, "5-"},
                                            TExceptionCase{Integer, "2147483648"},
-                                           TExceptionCase{Integer, "-2147483649"}));
+                                           TExceptionCase{Integer, "-2147483649"}),
+                         test_names::Named{[](const auto& c) {
+                             return std::string(NameOf(c.type)) + "_" + test_names::Spelled(c.text);
+                         }});
 
 TEST_F(BytesTab, NonHexPairEndsInTheExceptionDisplay) {
     BytesToDec(QStringLiteral("34 12"));
@@ -302,7 +318,8 @@ TEST_P(DigitFilter, KeepsOnlyTheTypesCharacters) {
 
 INSTANTIATE_TEST_SUITE_P(Types, DigitFilter,
                          ::testing::Values(TFilterCase{Word, "1235"}, TFilterCase{Integer, "-1235"},
-                                           TFilterCase{Single, "-1,2.3eE5"}, TFilterCase{Double, "-1,2.3eE5"}));
+                                           TFilterCase{Single, "-1,2.3eE5"}, TFilterCase{Double, "-1,2.3eE5"}),
+                         test_names::Printed{});
 
 TEST_F(BytesTab, ByteFieldFilterTakesHexDigitsAndSpaces) {
     Choose(w->cbTypeData1, Double);
@@ -341,7 +358,8 @@ TEST_P(ByteFieldCap, StopsTypingButNotEditing) {
 
 INSTANTIATE_TEST_SUITE_P(Types, ByteFieldCap,
                          ::testing::Values(TCapCase{Word, 5}, TCapCase{Integer, 11}, TCapCase{Single, 11},
-                                           TCapCase{Double, 23}));
+                                           TCapCase{Double, 23}),
+                         test_names::Printed{});
 
 TEST_F(BytesTab, EnterStartsNoConversion) {
     Type(w->edDigit1, QStringLiteral("4660"));
@@ -416,7 +434,8 @@ TEST_P(TypeChange, ClearsTheFiveTextsAndDescribesTheType) {
     EXPECT_EQ(w->laTypeData1->text(), descriptions[GetParam()]);
 }
 
-INSTANTIATE_TEST_SUITE_P(Types, TypeChange, ::testing::Values(Word, Integer, Single, Double));
+INSTANTIATE_TEST_SUITE_P(Types, TypeChange, ::testing::Values(Word, Integer, Single, Double),
+                         test_names::Named{[](int t) { return std::string(NameOf(static_cast<TType>(t))); }});
 
 TEST_F(BytesTab, DirectionsLeaveEachOtherAlone) {
     DecToBytes(QStringLiteral("4660"));

@@ -10,6 +10,7 @@
 #include "Recorders.h"
 #include "Window.h"
 #include "fOpen.h"
+#include "TestNames.h"
 
 using namespace testing_support;
 
@@ -130,7 +131,8 @@ TEST_P(LinkLabel, BlueThenRedWhilePressedThenDarkViolet) {
     ASSERT_EQ(rec.process.runs.size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Links, LinkLabel, ::testing::Values("laMail", "laSite"));
+INSTANTIATE_TEST_SUITE_P(Links, LinkLabel, ::testing::Values("laMail", "laSite"),
+                         test_names::Printed{});
 
 TEST_F(HelpAbout, LinksStartTheDesktopOpenerWithTheirAddress) {
     w->N3->trigger();

@@ -23,6 +23,7 @@
 #include "Recorders.h"
 #include "SysUtils.h"
 #include "Window.h"
+#include "TestNames.h"
 
 using namespace testing_support;
 using platform::EConvertError;
@@ -51,7 +52,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, StrToIntAccepts,
                                            TStrToIntCase{"$ff", 255}, TStrToIntCase{"$Ab", 0xAB},
                                            TStrToIntCase{"$7FFFFFFF", std::numeric_limits<int32_t>::max()},
                                            TStrToIntCase{"$FFFFFFFF", -1},
-                                           TStrToIntCase{"$000000001", 1}));
+                                           TStrToIntCase{"$000000001", 1}),
+                         test_names::Named{[](const auto& c) { return test_names::Spelled(c.text); }});
 
 class StrToIntRejects : public ::testing::TestWithParam<const char*> {};
 
@@ -68,7 +70,8 @@ TEST_P(StrToIntRejects, WithTheTextInTheMessage) {
 INSTANTIATE_TEST_SUITE_P(Texts, StrToIntRejects,
                          ::testing::Values("", "-", "+", "5-", "1,2", " 5", "5 ", "2147483648", "-2147483649",
                                            "99999999999", "$", "$GG", "$1G", "$100000000", "-$1", "0x10",
-                                           "1e3"));
+                                           "1e3"),
+                         test_names::Named{[](const char* text) { return test_names::Spelled(text); }});
 
 TEST(SysUtils, TrimIntToHexIntToStr) {
     EXPECT_EQ(platform::Trim(QStringLiteral(" \t 34 12  \n")), QStringLiteral("34 12"));

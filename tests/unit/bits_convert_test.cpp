@@ -14,6 +14,7 @@
 #include <string>
 
 #include "BitsConvert.h"
+#include "TestNames.h"
 
 namespace {
 
@@ -76,7 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
         IntToBinCase{1, 0, "1 "},
         IntToBinCase{0, 0, "0 "},
         IntToBinCase{1, -1, ""},
-        IntToBinCase{-1, -8, ""}));
+        IntToBinCase{-1, -8, ""}),
+    test_names::Printed{});
 
 // Single values as the tab passes them: their 32-bit memory image.
 struct FloatCase {
@@ -105,7 +107,8 @@ INSTANTIATE_TEST_SUITE_P(
         FloatCase{F32::denorm_min(), "00000000 00000000 00000000 00000001 "},
         FloatCase{F32::min(), "00000000 10000000 00000000 00000000 "},
         FloatCase{F32::max(), "01111111 01111111 11111111 11111111 "},
-        FloatCase{F32::lowest(), "11111111 01111111 11111111 11111111 "}));
+        FloatCase{F32::lowest(), "11111111 01111111 11111111 11111111 "}),
+    test_names::Printed{});
 
 // ---------------------------------------------------------------- IntToBin64
 
@@ -136,7 +139,8 @@ INSTANTIATE_TEST_SUITE_P(
                        "00000000 00000000 00000000 00000001 00000000 00000000 00000000 00000101 "},
         Int64ToBinCase{-1, 31, "11111111 11111111 11111111 11111111 "},
         Int64ToBinCase{1, 0, "1 "},
-        Int64ToBinCase{1, -1, ""}));
+        Int64ToBinCase{1, -1, ""}),
+    test_names::Printed{});
 
 struct DoubleCase {
     double value;
@@ -169,7 +173,8 @@ INSTANTIATE_TEST_SUITE_P(
         DoubleCase{F64::min(), "00000000 00010000 00000000 00000000 00000000 00000000 00000000 00000000 "},
         DoubleCase{F64::max(), "01111111 11101111 11111111 11111111 11111111 11111111 11111111 11111111 "},
         DoubleCase{F64::lowest(),
-                   "11111111 11101111 11111111 11111111 11111111 11111111 11111111 11111111 "}));
+                   "11111111 11101111 11111111 11111111 11111111 11111111 11111111 11111111 "}),
+    test_names::Printed{});
 
 // Many patterns against the std::bitset reference, both widths, every Digits.
 TEST(IntToBin, AgreesWithBitsetReference) {
@@ -222,7 +227,8 @@ INSTANTIATE_TEST_SUITE_P(
         BinToIntCase{"2121", 5},
         // Only the last 32 characters carry weight.
         BinToIntCase{"1" + Repeat('0', 32), 0},
-        BinToIntCase{"11" + Repeat('0', 30) + "1", I32::min() + 1}));
+        BinToIntCase{"11" + Repeat('0', 30) + "1", I32::min() + 1}),
+    test_names::Named{[](const auto& c) { return test_names::Spelled(c.text); }});
 
 struct BinToInt64Case {
     std::string text;
@@ -248,7 +254,8 @@ INSTANTIATE_TEST_SUITE_P(
         BinToInt64Case{"1" + Repeat('0', 63), I64::min()},
         BinToInt64Case{"0" + Repeat('1', 63), I64::max()},
         BinToInt64Case{"a1b1", 5},
-        BinToInt64Case{"1" + Repeat('0', 64), 0}));
+        BinToInt64Case{"1" + Repeat('0', 64), 0}),
+    test_names::Named{[](const auto& c) { return test_names::Spelled(c.text); }});
 
 // Single and Double read back from their memory image, the special values
 // compared bit for bit so that -0.0 and NaN count.
@@ -310,7 +317,8 @@ INSTANTIATE_TEST_SUITE_P(
         EdBinCase{Repeat('1', 64),
                   "11111111 11111111 11111111 11111111 11111111 11111111 11111111 11111111"},
         EdBinCase{Repeat('0', 40) + "1",
-                  "00000000 00000000 00000000 00000000 00000000 1"}));
+                  "00000000 00000000 00000000 00000000 00000000 1"}),
+    test_names::Named{[](const auto& c) { return test_names::Spelled(c.in); }});
 
 // ---------------------------------------------------------------- ValidBin
 
@@ -341,7 +349,8 @@ INSTANTIATE_TEST_SUITE_P(
         ValidCase{QStringLiteral("abc"), false},
         ValidCase{QStringLiteral("-1"), false},
         ValidCase{QStringLiteral(u"\uFF11\uFF10"), false},  // full-width digits
-        ValidCase{QStringLiteral(u"10\u00A010"), false}));  // no-break space
+        ValidCase{QStringLiteral(u"10\u00A010"), false}),
+    test_names::Named{[](const auto& c) { return test_names::Spelled(c.text.toStdString()); }});  // no-break space
 
 // ---------------------------------------------------------------- RegroupEdBin
 
@@ -385,7 +394,10 @@ INSTANTIATE_TEST_SUITE_P(
         RegroupCase{"1111111100000000", 16, "11111111 00000000", 17},
         RegroupCase{"11111111 00000000 1", 0, "11111111 00000000 1", 0},
         // Only "a" to "z" are raised to upper case.
-        RegroupCase{"1a b", 4, "1AB", 3}));
+        RegroupCase{"1a b", 4, "1AB", 3}),
+    test_names::Named{[](const auto& c) {
+        return test_names::Spelled(c.text) + "_caret_" + std::to_string(c.caret);
+    }});
 
 // For any text of bits and spaces and any caret: the field form of the same
 // bits, and the caret after the same bit, b + (b - 1) / 8 for b bits in front.

@@ -10,6 +10,7 @@
 #include "BigFloats.h"
 #include "Errors.h"
 #include "logexp_support.h"
+#include "TestNames.h"
 
 namespace bignum {
 
@@ -121,6 +122,7 @@ struct Growth {
     int32_t maxSig;
     int level;  // zlog2's setting afterwards
 };
+void PrintTo(const Growth& c, std::ostream* os) { *os << "maxSig " << c.maxSig; }
 
 class Log2ConstGrowth : public ConstantsTest, public ::testing::WithParamInterface<Growth> {};
 
@@ -135,7 +137,8 @@ TEST_P(Log2ConstGrowth, RecomputesOnlyBeyondTheLevel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, Log2ConstGrowth,
-                         ::testing::Values(Growth{162, 170}, Growth{163, 171}, Growth{300, 308}));
+                         ::testing::Values(Growth{162, 170}, Growth{163, 171}, Growth{300, 308}),
+                         test_names::Printed{});
 
 TEST_F(ConstantsTest, GrownLogarithmConstantsKeepTheirDigits) {
     // The start-up ln 2 rounded to 160 digits is the grown one rounded alike.

@@ -10,6 +10,7 @@
 #include "BigFloats.h"
 #include "Errors.h"
 #include "float_test_support.h"
+#include "TestNames.h"
 
 namespace bignum {
 
@@ -76,6 +77,7 @@ struct IntCase {
     int32_t sign;
     int32_t exponent;
 };
+void PrintTo(const IntCase& c, std::ostream* os) { *os << c.value; }
 
 class AssignInt64 : public FloatTestWithParam<IntCase> {};
 
@@ -95,7 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(IntCase{0, {0}, 0, 0}, IntCase{-7, {7}, -1, 1}, IntCase{12300, {12300}, 1, 5},
                       IntCase{1000000, {0, 1}, 1, 7}, IntCase{999999, {999999}, 1, 6},
                       IntCase{std::numeric_limits<int64_t>::max(), {775807, 36854, 223372, 9}, 1, 19},
-                      IntCase{std::numeric_limits<int64_t>::min(), {775808, 36854, 223372, 9}, -1, 19}));
+                      IntCase{std::numeric_limits<int64_t>::min(), {775808, 36854, 223372, 9}, -1, 19}),
+    test_names::Printed{});
 
 TEST_F(FloatTest, AssignInt64WithPrecisionChecksTheRange) {
     TBigFloat x;
@@ -269,6 +272,7 @@ struct StepCase {
     const char* resultMantissa;
     int32_t resultExponent;
 };
+void PrintTo(const StepCase& c, std::ostream* os) { *os << c.mantissa << " e" << c.exponent; }
 
 class Add1upTable : public FloatTestWithParam<StepCase> {};
 
@@ -293,7 +297,8 @@ INSTANTIATE_TEST_SUITE_P(
                       StepCase{"999999999999", 3, "100000000000", 4}, StepCase{"999999", -5, "100000", -4},
                       // the carry crosses two full limbs into a middle limb
                       StepCase{"1000005999999999999", 19, "1000006000000000000", 19},
-                      StepCase{"19999999999999", 14, "20000000000000", 14}));
+                      StepCase{"19999999999999", 14, "20000000000000", 14}),
+    test_names::Printed{});
 
 TEST_F(FloatTest, Add1upGuardsItsPreconditionAndTheExponent) {
     TBigFloat x;
@@ -376,6 +381,7 @@ struct ShiftCase {
     int32_t count;
     const char* result;
 };
+void PrintTo(const ShiftCase& c, std::ostream* os) { *os << c.value << " by " << c.count; }
 
 class ShiftLeftBase10Table : public FloatTestWithParam<ShiftCase> {};
 
@@ -395,7 +401,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ShiftCase{"123456", 6, "123456000000"}, ShiftCase{"1", 12, "1000000000000"},
                       ShiftCase{"999", 3, "999000"}, ShiftCase{"1234", 3, "1234000"},
                       ShiftCase{"5000001000001", 17, "500000100000100000000000000000"},
-                      ShiftCase{"77", 0, "77"}, ShiftCase{"77", -3, "77"}, ShiftCase{"0", 5, "0"}));
+                      ShiftCase{"77", 0, "77"}, ShiftCase{"77", -3, "77"}, ShiftCase{"0", 5, "0"}),
+    test_names::Printed{});
 
 class ShiftRightBase10Table : public FloatTestWithParam<ShiftCase> {};
 
@@ -417,7 +424,8 @@ INSTANTIATE_TEST_SUITE_P(Table, ShiftRightBase10Table,
                                            ShiftCase{"123456789012", 12, "0"},
                                            ShiftCase{"123456789012", 13, "0"},
                                            ShiftCase{"123456789012", 11, "1"}, ShiftCase{"999", 0, "999"},
-                                           ShiftCase{"999", -2, "999"}));
+                                           ShiftCase{"999", -2, "999"}),
+                         test_names::Printed{});
 
 TEST_F(FloatTest, WholeLimbShiftsOfTheMantissa) {
     TFloatInt m;

@@ -11,6 +11,7 @@
 #include "FloatSeries.h"
 #include "logexp_apply.h"
 #include "logexp_support.h"
+#include "TestNames.h"
 
 namespace bignum {
 namespace {
@@ -94,6 +95,7 @@ struct ExpRoad {
     const char* arg;
     int extra;  // the setting Exp leaves is MaxSig + extra
 };
+void PrintTo(const ExpRoad& c, std::ostream* os) { *os << c.arg; }
 
 class ExpRoads : public LogExpTest, public ::testing::WithParamInterface<ExpRoad> {};
 
@@ -109,7 +111,8 @@ TEST_P(ExpRoads, LeaveTheSettingOfTheirRoad) {
 INSTANTIATE_TEST_SUITE_P(Roads, ExpRoads,
                          ::testing::Values(ExpRoad{"0.005", 0}, ExpRoad{"-0.009", 0}, ExpRoad{"0.05", 8},
                                            ExpRoad{"1", 8}, ExpRoad{"-0.2", 8}, ExpRoad{"-1", 12},
-                                           ExpRoad{"-0.05", 12}));
+                                           ExpRoad{"-0.05", 12}),
+                         test_names::Printed{});
 
 // e^v next to 1 at MaxSig digits, half away from zero: 1 + v keeps its last
 // digit while v reaches the last place (v = 10^-19 at 20 digits gives
@@ -364,6 +367,7 @@ struct ZeroBase {
     const char* power;
     const char* value;  // nullptr: reported, receiver unchanged
 };
+void PrintTo(const ZeroBase& c, std::ostream* os) { *os << "power " << c.power; }
 
 class PowerOfZero : public LogExpTest, public ::testing::WithParamInterface<ZeroBase> {};
 
@@ -385,7 +389,8 @@ TEST_P(PowerOfZero, IsZeroOneOrReported) {
 
 INSTANTIATE_TEST_SUITE_P(Powers, PowerOfZero,
                          ::testing::Values(ZeroBase{"3", "0"}, ZeroBase{"0.5", "0"}, ZeroBase{"0", "1"},
-                                           ZeroBase{"-2", nullptr}));
+                                           ZeroBase{"-2", nullptr}),
+                         test_names::Printed{});
 
 TEST_F(LogExpTest, PowerOfANegativeBaseIsReportedAndLeavesTheBase) {
     for (const char* p : {"2", "0.5", "0"}) {

@@ -8,6 +8,7 @@
 #include "BigFloats.h"
 #include "Errors.h"
 #include "float_test_support.h"
+#include "TestNames.h"
 
 namespace {
 
@@ -71,7 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
         // nothing to remove
         CutCase{"123", 2, 3, "123", 2}, CutCase{"123", 2, 30, "123", 2}, CutCase{"0", -4, 1, "0", -4},
         // a precision below one digit rounds to one digit
-        CutCase{"46", 2, 0, "5", 2}, CutCase{"96", 2, -7, "10", 3}, CutCase{"-44", 2, 0, "-4", 2}));
+        CutCase{"46", 2, 0, "5", 2}, CutCase{"96", 2, -7, "10", 3}, CutCase{"-44", 2, 0, "-4", 2}),
+    test_names::Printed{});
 
 TEST_F(FloatTest, RoundToPrecRaisesThePrecisionSettingOnly) {
     TBigFloat x(3);
@@ -134,7 +136,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // long mantissas, cut inside and at limb boundaries
                       CutCase{"-31415926535897932384626433832795", 1, 20, "-314159265358979323846", 1},
                       CutCase{"31415926535897932384626433832795", 1, 11, "314159265358", 1},
-                      CutCase{"31415926535897932384626433832795", 13, 0, "3141592653589", 13}));
+                      CutCase{"31415926535897932384626433832795", 13, 0, "3141592653589", 13}),
+    test_names::Printed{});
 
 class FloorTable : public CutTableOf<&TBigFloat::Floor> {};
 
@@ -148,7 +151,8 @@ INSTANTIATE_TEST_SUITE_P(Table, FloorTable,
                                            CutCase{"-1000000000000", 1, 6, "-1000000", 1},
                                            // the extra unit carries through a full kept limb
                                            CutCase{"-999999999999", 0, 6, "-100000", 1},
-                                           CutCase{"-123", -2, 2, "-1", -1}, CutCase{"0", 3, -5, "0", 1}));
+                                           CutCase{"-123", -2, 2, "-1", -1}, CutCase{"0", 3, -5, "0", 1}),
+                         test_names::Printed{});
 
 class CeilingTable : public CutTableOf<&TBigFloat::Ceiling> {};
 
@@ -159,7 +163,8 @@ INSTANTIATE_TEST_SUITE_P(Table, CeilingTable,
                                            CutCase{"5", 0, 0, "1", 1}, CutCase{"-5", 0, 0, "0", 1},
                                            CutCase{"1", -1, 1, "1", 0}, CutCase{"20", 1, 0, "2", 1},
                                            CutCase{"999999999999001", 12, 0, "100000000000", 13},
-                                           CutCase{"123456", 6, -3, "124", 6}, CutCase{"-0", 0, -2, "0", 1}));
+                                           CutCase{"123456", 6, -3, "124", 6}, CutCase{"-0", 0, -2, "0", 1}),
+                         test_names::Printed{});
 
 TEST_F(FloatTest, CutsLeaveThePrecisionSettingAlone) {
     for (auto cut : {&TBigFloat::Trunc, &TBigFloat::Floor, &TBigFloat::Ceiling}) {

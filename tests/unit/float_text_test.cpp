@@ -10,6 +10,7 @@
 #include "BigFloats.h"
 #include "Errors.h"
 #include "float_test_support.h"
+#include "TestNames.h"
 
 namespace {
 
@@ -35,6 +36,8 @@ std::string Localised(std::string text, char decimal, char thousands) {
 
 // The two number formats every text test runs under: (decimal, thousands).
 const auto kFormats = ::testing::Values(std::make_tuple('.', ','), std::make_tuple(',', '.'));
+// A format of kFormats in a test name: its decimal separator.
+std::string FormatName(const std::tuple<char, char>& format) { return std::get<0>(format) == '.' ? "point" : "comma"; }
 
 // ---- Text out ------------------------------------------------------------------
 
@@ -99,7 +102,10 @@ const ShowCase kShowCases[] = {
     {"123000000000000000000000000", 27, 30, "123000000000000000000000000", "1.23 E 26"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, ShowTable, ::testing::Combine(::testing::ValuesIn(kShowCases), kFormats));
+INSTANTIATE_TEST_SUITE_P(Table, ShowTable, ::testing::Combine(::testing::ValuesIn(kShowCases), kFormats),
+                         test_names::Named{[](const auto& p) {
+                             return test_names::Identifier(::testing::PrintToString(std::get<0>(p))) + "_" + FormatName(std::get<1>(p));
+                         }});
 
 // ---- Text in --------------------------------------------------------------------
 
@@ -170,7 +176,10 @@ const ParseCase kParseCases[] = {
     {"0.01E-2147483647", "", "1", -2147483648, "****"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, ParseTable, ::testing::Combine(::testing::ValuesIn(kParseCases), kFormats));
+INSTANTIATE_TEST_SUITE_P(Table, ParseTable, ::testing::Combine(::testing::ValuesIn(kParseCases), kFormats),
+                         test_names::Named{[](const auto& p) {
+                             return test_names::Spelled(std::get<0>(p).text) + "_" + FormatName(std::get<1>(p));
+                         }});
 
 TEST_F(FloatTest, ParsedDigitsStayInTheMantissa) {
     TBigFloat x;
@@ -274,6 +283,7 @@ struct ExtendedCase {
     bool ok;
     long double value;
 };
+void PrintTo(const ExtendedCase& c, std::ostream* os) { *os << c.mantissa << " e" << c.exponent; }
 
 class ToExtendedTable : public FloatTestWithParam<ExtendedCase> {};
 
@@ -310,7 +320,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ExtendedCase{"-2", -4950, true, -std::numeric_limits<long double>::denorm_min()},
                       ExtendedCase{"1", -4950, true, 0.0L}, ExtendedCase{"9", -5000, true, 0.0L},
                       // zeros, whatever their exponent
-                      ExtendedCase{"0", 6000, true, 0.0L}, ExtendedCase{"0", -6000, true, 0.0L}));
+                      ExtendedCase{"0", 6000, true, 0.0L}, ExtendedCase{"0", -6000, true, 0.0L}),
+    test_names::Printed{});
 
 TEST_F(FloatTest, SubnormalResultsAreNearTheExactValue) {
     struct Row {
@@ -338,6 +349,7 @@ struct Int64Case {
     bool ok;
     int64_t value;
 };
+void PrintTo(const Int64Case& c, std::ostream* os) { *os << c.mantissa << " e" << c.exponent; }
 
 class ToInt64Table : public FloatTestWithParam<Int64Case> {};
 
@@ -368,6 +380,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Int64Case{"-92233720368547758085", 19, true, std::numeric_limits<int64_t>::min()},
                       Int64Case{"-9223372036854775809", 19, false, 0}, Int64Case{"99999", 19, false, 0},
                       Int64Case{"1234567890123456789", 12, true, 123456789012},
-                      Int64Case{"12345", 5, true, 12345}));
+                      Int64Case{"12345", 5, true, 12345}),
+    test_names::Printed{});
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "Errors.h"
 #include "Hooks.h"
 #include "integer_support.h"
+#include "TestNames.h"
 
 using namespace bignum;
 using bignum::testing::Dec;
@@ -53,7 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{"abc", "0", 0, {0}}, TextCase{"000000000000123", "123", 1, {123}},
                       TextCase{"1000000", "1000000", 1, {0, 1}},
                       // Digits of other scripts are not decimal digits here.
-                      TextCase{"\xD9\xA3" "4", "4", 1, {4}}));
+                      TextCase{"\xD9\xA3" "4", "4", 1, {4}}),
+    test_names::Named{[](const auto& c) { return test_names::Spelled(c.text); }});
 
 // ---- Decimal text out and digit count -------------------------------------
 
@@ -63,6 +65,7 @@ struct OutCase {
     std::string grouped;
     int32_t digits;
 };
+void PrintTo(const OutCase& c, std::ostream* os) { *os << c.value; }
 
 class TextOut : public IntegerTest, public ::testing::WithParamInterface<OutCase> {};
 
@@ -83,7 +86,8 @@ INSTANTIATE_TEST_SUITE_P(Values, TextOut,
                                            OutCase{"1000000", "1000000", "1,000,000", 7},
                                            OutCase{"1234567", "1234567", "1,234,567", 7},
                                            OutCase{"-1234567", "-1234567", "-1,234,567", 7},
-                                           OutCase{"1000001000", "1000001000", "1,000,001,000", 10}));
+                                           OutCase{"1000001000", "1000001000", "1,000,001,000", 10}),
+                         test_names::Printed{});
 
 TEST_F(IntegerTest, TextOutUsesTheProcessThousandSeparator) {
     const char saved = FormatSettings().ThousandSeparator;
@@ -109,6 +113,7 @@ struct MachineCase {
     std::vector<int64_t> limbs;
     int32_t sign;
 };
+void PrintTo(const MachineCase& c, std::ostream* os) { *os << c.value; }
 
 class FromMachine : public IntegerTest, public ::testing::WithParamInterface<MachineCase> {};
 
@@ -130,7 +135,8 @@ INSTANTIATE_TEST_SUITE_P(Values, FromMachine,
                                            MachineCase{kMin, {775808, 36854, 223372, 9}, -1},
                                            MachineCase{-1, {1}, -1}, MachineCase{0, {0}, 0},
                                            MachineCase{999999, {999999}, 1},
-                                           MachineCase{-1000000, {0, 1}, -1}));
+                                           MachineCase{-1000000, {0, 1}, -1}),
+                         test_names::Printed{});
 
 TEST_F(IntegerTest, AssignFromMachineIntegerTakesTheCurrentBase) {
     SetBaseVal(100000);
@@ -230,6 +236,7 @@ struct BaseCase {
     int32_t base;
     int32_t power;
 };
+void PrintTo(const BaseCase& c, std::ostream* os) { *os << "requested " << c.requested; }
 
 class LimbBase : public IntegerTest, public ::testing::WithParamInterface<BaseCase> {};
 
@@ -249,7 +256,8 @@ INSTANTIATE_TEST_SUITE_P(Bases, LimbBase,
                                            BaseCase{109, 100, 2}, BaseCase{110, 1000, 3}, BaseCase{500, 1000, 3},
                                            BaseCase{10999, 10000, 4}, BaseCase{100000, 100000, 5},
                                            BaseCase{110000, 1000000, 6}, BaseCase{1000000, 1000000, 6},
-                                           BaseCase{2000000, 1000000, 6}));
+                                           BaseCase{2000000, 1000000, 6}),
+                         test_names::Printed{});
 
 // Changing the base while objects are out would free objects in use: it is
 // refused, and nothing changes.
@@ -362,6 +370,7 @@ struct SumCase {
     std::string sum;
     std::string difference;
 };
+void PrintTo(const SumCase& c, std::ostream* os) { *os << c.a << " and " << c.b; }
 
 class AddSubtract : public IntegerTest, public ::testing::WithParamInterface<SumCase> {};
 
@@ -386,7 +395,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SumCase{"0", "-7", "-7", "7"}, SumCase{"-7", "0", "-7", "-7"}, SumCase{"0", "0", "0", "0"},
                       SumCase{"-999999999999", "-1", "-1000000000000", "-999999999998"},
                       SumCase{"1", "999999999999999999999999", "1000000000000000000000000",
-                              "-999999999999999999999998"}));
+                              "-999999999999999999999998"}),
+    test_names::Printed{});
 
 TEST_F(IntegerTest, LimbCountsAfterCarryAndBorrow) {
     Probe v("999999");
@@ -415,6 +425,7 @@ struct MachineSumCase {
     std::string difference;
     int32_t compare;
 };
+void PrintTo(const MachineSumCase& c, std::ostream* os) { *os << c.a << " and " << c.n; }
 
 class MachineOperand : public IntegerTest, public ::testing::WithParamInterface<MachineSumCase> {};
 
@@ -434,7 +445,8 @@ INSTANTIATE_TEST_SUITE_P(
                       MachineSumCase{"0", kMin, "-9223372036854775808", "9223372036854775808", 1},
                       MachineSumCase{"-9223372036854775808", kMin, "-18446744073709551616", "0", 0},
                       MachineSumCase{"-9223372036854775809", kMin, "-18446744073709551617", "-1", -1},
-                      MachineSumCase{"1", kMax, "9223372036854775808", "-9223372036854775806", -1}));
+                      MachineSumCase{"1", kMax, "9223372036854775808", "-9223372036854775806", -1}),
+    test_names::Printed{});
 
 // The operand of Subtract is never negated in place, so it keeps its value
 // even when the operation is interrupted.
@@ -476,6 +488,7 @@ struct CompareCase {
     std::string b;
     int32_t result;
 };
+void PrintTo(const CompareCase& c, std::ostream* os) { *os << c.a << " vs " << c.b; }
 
 class Comparison : public IntegerTest, public ::testing::WithParamInterface<CompareCase> {};
 
@@ -491,7 +504,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, Comparison,
                                            CompareCase{"-3", "-5", 1}, CompareCase{"0", "-1", 1},
                                            CompareCase{"0", "0", 0}, CompareCase{"1000000", "999999", 1},
                                            CompareCase{"123456789123", "123456789124", -1},
-                                           CompareCase{"-123456789123", "-123456789123", 0}));
+                                           CompareCase{"-123456789123", "-123456789123", 0}),
+                         test_names::Printed{});
 
 TEST_F(IntegerTest, AbsCompareIgnoresSigns) {
     EXPECT_EQ(Probe("-7").AbsCompare(Probe("5")), 1);
@@ -528,6 +542,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReadOut,
                                            ReadOutCase{"-9223372036854775808", true},
                                            ReadOutCase{"-9223372036854775809", false}, ReadOutCase{"0", true},
                                            ReadOutCase{"12345", true},
-                                           ReadOutCase{"100000000000000000000000000000", false}));
+                                           ReadOutCase{"100000000000000000000000000000", false}),
+                         test_names::Printed{});
 
 }  // namespace

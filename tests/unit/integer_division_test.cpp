@@ -16,6 +16,7 @@
 #include "IntegerDivisionDetail.h"
 #include "integer_support.h"
 #include "Errors.h"
+#include "TestNames.h"
 
 using namespace bignum;
 using bignum::testing::Dec;
@@ -91,7 +92,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SignCase{Form::Floor, -3, -10000000, 0, -3},
                       SignCase{Form::Plain, 0, -10000000, 0, 0}, SignCase{Form::Floor, 0, 7, 0, 0},
                       SignCase{Form::Plain, -123456789012345, -123456789012345, 1, 0},
-                      SignCase{Form::Euclid, 123456789012345, -123456789012345, -1, 0}));
+                      SignCase{Form::Euclid, 123456789012345, -123456789012345, -1, 0}),
+    test_names::Printed{});
 
 TEST_F(Division, DivideAndModuloTruncateOnEveryPath) {
     // One-limb divisors take the single-word pass, longer ones the long division.
@@ -290,7 +292,8 @@ INSTANTIATE_TEST_SUITE_P(
                       AliasCase{Form::Floor, "98765432109876543210", "-7"},
                       AliasCase{Form::Euclid, "-98765432109876543210", "-1234567890123"},
                       AliasCase{Form::Euclid, "-98765432109876543210", "7"},
-                      AliasCase{Form::Plain, "5", "-1234567890123"}));
+                      AliasCase{Form::Plain, "5", "-1234567890123"}),
+    test_names::Printed{});
 
 TEST_F(Division, DivideAndModuloByThemselves) {
     TInteger a = Probe("-123456789012345678901"), b = Probe("-123456789012345678901");

@@ -14,6 +14,7 @@
 #include "Hooks.h"
 #include "IntegerMultDetail.h"
 #include "integer_support.h"
+#include "TestNames.h"
 
 using namespace bignum;
 using bignum::testing::Dec;
@@ -49,6 +50,7 @@ struct ProductCase {
     std::string b;
     std::string product;
 };
+void PrintTo(const ProductCase& c, std::ostream* os) { *os << c.a << " times " << c.b; }
 
 class Product : public IntegerTest, public ::testing::WithParamInterface<ProductCase> {};
 
@@ -80,7 +82,10 @@ INSTANTIATE_TEST_SUITE_P(
                       ProductCase{Nines(60), Nines(60), SquareOfNines(60)},
                       // Past ~282 limbs of 999999 the deferred sums have to be divided.
                       ProductCase{Nines(3000), Nines(3000), SquareOfNines(3000)},
-                      ProductCase{"-" + Nines(2000), Nines(700), "-" + ProductOfNines(2000, 700)}));
+                      ProductCase{"-" + Nines(2000), Nines(700), "-" + ProductOfNines(2000, 700)}),
+    test_names::Named{[](const auto& c) {
+        return test_names::Spelled(c.a) + "_times_" + test_names::Spelled(c.b);
+    }});
 
 TEST_F(IntegerTest, MultKeepsSignAndLimbs) {
     Probe r("999999");
@@ -99,6 +104,7 @@ struct MachineProductCase {
     int64_t factor;
     std::string product;
 };
+void PrintTo(const MachineProductCase& c, std::ostream* os) { *os << c.a << " times " << c.factor; }
 
 class MachineProduct : public IntegerTest, public ::testing::WithParamInterface<MachineProductCase> {};
 
@@ -118,7 +124,8 @@ INSTANTIATE_TEST_SUITE_P(
                       MachineProductCase{"123456789012", 0, "0"}, MachineProductCase{"0", -77, "0"},
                       MachineProductCase{"999999999999", 2147483647, "2147483646997852516353"},
                       MachineProductCase{"3", kMin, "-27670116110564327424"},
-                      MachineProductCase{"-1", kMin, "9223372036854775808"}));
+                      MachineProductCase{"-1", kMin, "9223372036854775808"}),
+    test_names::Printed{});
 
 struct PowerCase {
     std::string base;
@@ -126,6 +133,7 @@ struct PowerCase {
     std::string power;
     int events;
 };
+void PrintTo(const PowerCase& c, std::ostream* os) { *os << c.base << " to " << c.exponent; }
 
 class Power : public IntegerTest, public ::testing::WithParamInterface<PowerCase> {};
 
@@ -145,7 +153,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, Power,
                                            PowerCase{"-17", 0, "1", 0}, PowerCase{"17", -1, "0", 0},
                                            PowerCase{"0", 5, "0", 2}, PowerCase{"-123456789", 1, "-123456789", 0},
                                            PowerCase{"10", 30, "1" + std::string(30, '0'), 4},
-                                           PowerCase{"-999999", 2, "999998000001", 1}));
+                                           PowerCase{"-999999", 2, "999998000001", 1}),
+                         test_names::Printed{});
 
 // A handler that runs while Pow lets events through may use the pool; its
 // takes stack above the one Pow holds.
@@ -168,6 +177,7 @@ struct FactorialCase {
     std::string n;
     std::string result;
 };
+void PrintTo(const FactorialCase& c, std::ostream* os) { *os << c.n << "!"; }
 
 class FactorialOf : public IntegerTest, public ::testing::WithParamInterface<FactorialCase> {};
 
@@ -182,7 +192,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, FactorialOf,
                          ::testing::Values(FactorialCase{"0", "1"}, FactorialCase{"1", "1"}, FactorialCase{"2", "2"},
                                            FactorialCase{"5", "120"}, FactorialCase{"20", "2432902008176640000"},
                                            FactorialCase{"-3", "-3"}, FactorialCase{"2147483647", "2147483647"},
-                                           FactorialCase{"99999999999999999999", "99999999999999999999"}));
+                                           FactorialCase{"99999999999999999999", "99999999999999999999"}),
+                         test_names::Printed{});
 
 // Events are let through four times per 128 factors (the counter at 127,
 // 111, 95 and 79 on the way down from 128).
@@ -229,6 +240,8 @@ TEST_F(IntegerTest, ProductsInOtherBases) {
 // with odd and even row counts and rows that end inside a block.
 using detail::ProductKernel;
 
+constexpr const char* kKernelNames[] = {"Portable", "Sse2", "Avx2", "Avx512"};
+
 class Kernel : public IntegerTest, public ::testing::WithParamInterface<ProductKernel> {
 protected:
     void TearDown() override {
@@ -268,6 +281,9 @@ TEST_P(Kernel, AgreesWithThePortableKernel) {
 
 INSTANTIATE_TEST_SUITE_P(Kernels, Kernel,
                          ::testing::Values(ProductKernel::Portable, ProductKernel::Sse2, ProductKernel::Avx2,
-                                           ProductKernel::Avx512));
+                                           ProductKernel::Avx512),
+                         test_names::Named{[](ProductKernel k) {
+                             return std::string(kKernelNames[static_cast<int>(k)]);
+                         }});
 
 }  // namespace

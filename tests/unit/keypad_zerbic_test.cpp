@@ -6,6 +6,7 @@
 #include "Hooks.h"
 #include "Zerbic.h"
 #include "float_test_support.h"
+#include "TestNames.h"
 
 namespace {
 
@@ -38,7 +39,10 @@ INSTANTIATE_TEST_SUITE_P(Rule, GroupPartTest,
                                            GroupCase{"01011", 4, "0 1011"},
                                            GroupCase{"123", 3, "123"},
                                            GroupCase{"7", 4, "7"},
-                                           GroupCase{"", 3, ""}));
+                                           GroupCase{"", 3, ""}),
+                         test_names::Named{[](const auto& c) {
+                             return test_names::Spelled(c.text) + "_by_" + std::to_string(c.n);
+                         }});
 
 class InsertMySpacesTest : public ::testing::TestWithParam<GroupCase> {};
 
@@ -56,7 +60,10 @@ INSTANTIATE_TEST_SUITE_P(
                       GroupCase{"1.", 4, "1."},
                       GroupCase{"12345.", 3, "12 345."},
                       GroupCase{"0.0", 4, "0.0"},
-                      GroupCase{"123", 3, "123"}));
+                      GroupCase{"123", 3, "123"}),
+    test_names::Named{[](const auto& c) {
+        return test_names::Spelled(c.text) + "_by_" + std::to_string(c.n);
+    }});
 
 TEST(GroupSizeTest, DecimalItemGroupsByThreeOthersByFour) {
     EXPECT_EQ(zerbic::GroupSize(0), 4);
@@ -83,7 +90,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ByteCase{"0.5", 255}, ByteCase{"0,0625", 255}, ByteCase{"12", 0x12},
                       ByteCase{"1F5", 0x1F}, ByteCase{"ff", 255},
                       // outside the conversion's use: never read as zero
-                      ByteCase{"", 255}, ByteCase{"****", 255}, ByteCase{"*", 255}));
+                      ByteCase{"", 255}, ByteCase{"****", 255}, ByteCase{"*", 255}),
+    test_names::Named{[](const auto& c) { return test_names::Spelled(c.text); }});
 
 TEST(MyStrToDigitTest, NormalTextsOfZeroToFifteen) {
     const char* texts[] = {"0", "1", "2", "3", "4", "5", "6", "7",
@@ -142,7 +150,10 @@ INSTANTIATE_TEST_SUITE_P(
                       ConversionCase{8, "777", 2, 0, "111111111", "1 1111 1111"},
                       ConversionCase{2, "1.0", 10, 4, "1.", "1."},
                       ConversionCase{10, "1.", 2, 0, "1", "1"},
-                      ConversionCase{2, "1.", 2, 0, "1.", "1."}));
+                      ConversionCase{2, "1.", 2, 0, "1.", "1."}),
+    test_names::Named{[](const auto& c) {
+        return test_names::Spelled(c.number) + "_base" + std::to_string(c.src) + "_to_" + std::to_string(c.trg);
+    }});
 
 INSTANTIATE_TEST_SUITE_P(
     EdgeCases, ZerbicExampleTest,
@@ -164,7 +175,10 @@ INSTANTIATE_TEST_SUITE_P(
                       // no digit in front of the point (never typed): the whole part is 0
                       ConversionCase{2, ".1", 10, 4, "0.5", "0.5"},
                       ConversionCase{10, "", 2, 4, "0", "0"},
-                      ConversionCase{10, ".", 2, 4, "0", "0"}));
+                      ConversionCase{10, ".", 2, 4, "0", "0"}),
+    test_names::Named{[](const auto& c) {
+        return test_names::Spelled(c.number) + "_base" + std::to_string(c.src) + "_to_" + std::to_string(c.trg);
+    }});
 
 TEST(ZerbicTest, ZeroGivesZeroForEveryPairOfBases) {
     for (int src : {2, 8, 10, 16})

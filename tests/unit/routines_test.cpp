@@ -13,8 +13,14 @@
 #include "SysUtils.h"
 #include "UFmZerbicLinux.h"
 #include "UMyLibrary.h"
+#include "TestNames.h"
 
 namespace {
+
+// A case's UTF-16 text, or one character of it, in a test name.
+std::string NameOf(std::u16string_view s) {
+    return test_names::Spelled(QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size())).toStdString());
+}
 
 struct TLexemaCase {
     const char16_t* str;
@@ -48,7 +54,11 @@ INSTANTIATE_TEST_SUITE_P(
                       TLexemaCase{u"12.75", 2, u'.', u"75"}, TLexemaCase{u"1.2.3", 3, u'.', u"3"},
                       TLexemaCase{u"12 34  младший байт <---> старший байт", 1, u'м', u"12 34  "},
                       TLexemaCase{u"1e5", 1, u'E', u"1e5"}, TLexemaCase{u"1e5", 1, u'e', u"1"},
-                      TLexemaCase{u"...", 1, u'.', u""}, TLexemaCase{u"abc", 2147483647, u'.', u""}));
+                      TLexemaCase{u"...", 1, u'.', u""}, TLexemaCase{u"abc", 2147483647, u'.', u""}),
+    test_names::Named{[](const auto& c) {
+        return NameOf(c.str) + "_" + test_names::Identifier(std::to_string(c.index)) + "_at_" +
+               NameOf(std::u16string_view(&c.delimiter, 1));
+    }});
 
 struct TRemoveCase {
     const char16_t* s;
@@ -69,7 +79,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, RemoveCharTable,
                          ::testing::Values(TRemoveCase{u"1010 1010", u' ', u"10101010"}, TRemoveCase{u"   ", u' ', u""},
                                            TRemoveCase{u"", u' ', u""}, TRemoveCase{u"abc", u' ', u"abc"},
                                            TRemoveCase{u" 1 0  1 ", u' ', u"101"},
-                                           TRemoveCase{u"E e E", u'E', u" e "}));
+                                           TRemoveCase{u"E e E", u'E', u" e "}),
+                         test_names::Named{[](const auto& c) {
+                             return NameOf(c.s) + "_without_" + NameOf(std::u16string_view(&c.ch, 1));
+                         }});
 
 // The memory image of an integer, written byte by byte with shifts.
 template <class T>
@@ -163,7 +176,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TLabelCase{{0xff, 0xff}, "FF FF", "FF FF"}, TLabelCase{{0x00, 0x01}, "00 01", "01 00"},
                       TLabelCase{{0x78, 0x56, 0x34, 0x12}, "78 56 34 12", "12 34 56 78"},
                       TLabelCase{{0x0a, 0xb0, 0, 0, 0, 0, 0xf0, 0x3f}, "0A B0 00 00 00 00 F0 3F",
-                                 "3F F0 00 00 00 00 B0 0A"}));
+                                 "3F F0 00 00 00 00 B0 0A"}),
+    test_names::Printed{});
 
 struct TByteTextCase {
     const char* text;
@@ -197,7 +211,10 @@ INSTANTIATE_TEST_SUITE_P(
                       TByteTextCase{"34 12 ", 2, false, {}}, TByteTextCase{"78 56 34 12", 4, true, {0x78, 0x56, 0x34, 0x12}},
                       TByteTextCase{"78 56 3412 ", 4, false, {}},
                       TByteTextCase{"01 02 03 04 05 06 07 08", 8, true, {1, 2, 3, 4, 5, 6, 7, 8}},
-                      TByteTextCase{"01 02 03 04 05 06 07 0", 8, false, {}}));
+                      TByteTextCase{"01 02 03 04 05 06 07 0", 8, false, {}}),
+    test_names::Named{[](const auto& c) {
+        return test_names::Spelled(c.text) + "_as_" + std::to_string(c.n);
+    }});
 
 TEST(ByteTextReaderErrors, NonHexPairRaisesAndWritesNothing) {
     TArrReal b;
@@ -227,7 +244,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, FloatValidators,
                                            TValidCase{"1234567890123456", false, true},
                                            TValidCase{"12345678901234567", false, false}, TValidCase{"", true, true},
                                            TValidCase{"E123456789", false, true}, TValidCase{"abcdfghij", false, true},
-                                           TValidCase{"abcdefghij", true, true}));
+                                           TValidCase{"abcdefghij", true, true}),
+                         test_names::Named{[](const auto& c) { return test_names::Spelled(c.str); }});
 
 struct TReadCase {
     const char* text;
@@ -263,7 +281,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TReadCase{"nan", Nan, Nan}, TReadCase{"0x1p3", Nan, Nan}, TReadCase{"1e39", Range, Ok},
                       TReadCase{"-3.5e38", Range, Ok}, TReadCase{"3.4028234e38", Ok, Ok},
                       TReadCase{"1e309", Range, Range}, TReadCase{"1e-50", Ok, Ok}, TReadCase{"1e-400", Ok, Ok},
-                      TReadCase{"1e99999999999999999999", Range, Range}));
+                      TReadCase{"1e99999999999999999999", Range, Range}),
+    test_names::Named{[](const auto& c) { return test_names::Spelled(c.text); }});
 
 TEST(NumberText, WrittenForms) {
     EXPECT_EQ(SingleToText(std::numeric_limits<float>::infinity()), QStringLiteral("INF"));
