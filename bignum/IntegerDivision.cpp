@@ -124,9 +124,7 @@ void SubtractSse2(int64_t* w, const int64_t* d, size_t limbs, int64_t qt) {
     SubtractPortable(w, d, i, qt);
 }
 
-#pragma GCC push_options
-#pragma GCC target("avx2")
-void SubtractAvx2(int64_t* w, const int64_t* d, size_t limbs, int64_t qt) {
+BIGNUM_TARGET_AVX2 void SubtractAvx2(int64_t* w, const int64_t* d, size_t limbs, int64_t qt) {
     const size_t m = SubtractTop(w, d, limbs, qt);
     const __m256i f = _mm256_set1_epi64x(qt);
     size_t i = m;
@@ -137,11 +135,8 @@ void SubtractAvx2(int64_t* w, const int64_t* d, size_t limbs, int64_t qt) {
     }
     SubtractPortable(w, d, i, qt);
 }
-#pragma GCC pop_options
 
-#pragma GCC push_options
-#pragma GCC target("avx512f")
-void SubtractAvx512(int64_t* w, const int64_t* d, size_t limbs, int64_t qt) {
+BIGNUM_TARGET_AVX512 void SubtractAvx512(int64_t* w, const int64_t* d, size_t limbs, int64_t qt) {
     const size_t m = SubtractTop(w, d, limbs, qt);
     const __m512i f = _mm512_set1_epi64(qt);
     size_t i = m;
@@ -151,7 +146,6 @@ void SubtractAvx512(int64_t* w, const int64_t* d, size_t limbs, int64_t qt) {
     }
     SubtractPortable(w, d, i, qt);
 }
-#pragma GCC pop_options
 #endif
 
 // Divisors below this many limbs always use the scalar kernel.
@@ -294,7 +288,7 @@ void LongDivideWith(TDigits& x, const TDigits& y, TDigits& q, TDigits& r, BaseT 
     // Most quotients need no settling: only limbs that were made up for by
     // their neighbours lie outside 0 .. b-1.
     const size_t last = q.size() - 1;
-    if (std::any_of(q.begin(), q.end(), [b](int64_t limb) { return limb < 0 || limb >= b; })) Settle(q, 0, last, base);
+    if (std::any_of(q.begin(), q.end(), [&](int64_t limb) { return limb < 0 || limb >= b; })) Settle(q, 0, last, base);
     if (q[last] < 0 || q[last] >= b) throw EInternalError("Difference Overflow");
 }
 

@@ -77,9 +77,9 @@ constexpr std::size_t kRows = 4;
 //   Try(q, b, a, rows)  kBlock limbs through rows rows (1 or kRows), row r
 //                       with the multiplier a[r], reading b from b - r;
 //   TryPair(p, b, a)    one row through 2 limbs, for the ends of rows.
-// The row loops are stamped out once per instruction set, inside that set's
-// target region, so that the vector code is inlined into them (a template
-// instantiated outside the region would not take the target over).
+// The row loops are stamped out once per instruction set, each function with
+// that set's target attribute, so that the vector code is inlined into them (a
+// template would not take the attribute over).
 
 // One product limb t of a kRows-row sweep, outside the vector blocks.
 [[gnu::always_inline]] inline void SweepStep(int64_t* q, const int64_t* b, std::size_t n, const int64_t* a,
@@ -100,8 +100,8 @@ constexpr std::size_t kRows = 4;
 // the steps at every limb, so only the row that needs a division leaves the
 // vector path. Past the last whole block each row is finished in turn, which
 // keeps that order too.
-#define BIGNUM_ROW_KERNELS(suffix, Block)                                                      \
-    int64_t RowFrom##suffix(int64_t* p, const int64_t* b, std::size_t j, std::size_t n, int64_t a, \
+#define BIGNUM_ROW_KERNELS(suffix, Block, Target)                                                    \
+    Target int64_t RowFrom##suffix(int64_t* p, const int64_t* b, std::size_t j, std::size_t n, int64_t a, \
                             int64_t carry, int64_t base) {                                     \
         while (j < n) {                                                                        \
             const bool full = j + kBlock <= n;                                                 \
@@ -115,10 +115,10 @@ constexpr std::size_t kRows = 4;
         }                                                                                      \
         return carry;                                                                          \
     }                                                                                          \
-    int64_t Row##suffix(int64_t* p, const int64_t* b, std::size_t n, int64_t a, int64_t base) { \
+    Target int64_t Row##suffix(int64_t* p, const int64_t* b, std::size_t n, int64_t a, int64_t base) { \
         return RowFrom##suffix(p, b, 0, n, a, 0, base);                                        \
     }                                                                                          \
-    void Rows##suffix(int64_t* q, const int64_t* b, std::size_t n, const int64_t* a, int64_t base) { \
+    Target void Rows##suffix(int64_t* q, const int64_t* b, std::size_t n, const int64_t* a, int64_t base) { \
         int64_t c[kRows] = {};                                                                 \
         std::size_t t = 0;                                                                     \
         for (; t + 1 < kRows; ++t) SweepStep(q, b, n, a, c, t, base);                          \
@@ -171,7 +171,7 @@ struct PortableBlock {
     }
 };
 
-BIGNUM_ROW_KERNELS(Portable, PortableBlock)
+BIGNUM_ROW_KERNELS(Portable, PortableBlock, )
 
 #if defined(__x86_64__)
 // Blocks for the three x86-64 instruction sets that matter: the baseline SSE2,
@@ -208,15 +208,13 @@ struct Sse2Block {
     }
 };
 
-BIGNUM_ROW_KERNELS(Sse2, Sse2Block)
+BIGNUM_ROW_KERNELS(Sse2, Sse2Block, )
 
-#pragma GCC push_options
-#pragma GCC target("avx2")
 struct Avx2Block : Sse2Block {
-    [[gnu::always_inline]] static __m256i Load(const int64_t* v) {
+    BIGNUM_TARGET_AVX2 [[gnu::always_inline]] static __m256i Load(const int64_t* v) {
         return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(v));
     }
-    [[gnu::always_inline]] static bool Try(int64_t* q, const int64_t* b, const int64_t* a, std::size_t rows) {
+    BIGNUM_TARGET_AVX2 [[gnu::always_inline]] static bool Try(int64_t* q, const int64_t* b, const int64_t* a, std::size_t rows) {
         __m256i s0 = Load(q);
         __m256i s1 = Load(q + 4);
         for (std::size_t r = 0; r < rows; ++r) {
@@ -231,13 +229,10 @@ struct Avx2Block : Sse2Block {
     }
 };
 
-BIGNUM_ROW_KERNELS(Avx2, Avx2Block)
-#pragma GCC pop_options
+BIGNUM_ROW_KERNELS(Avx2, Avx2Block, BIGNUM_TARGET_AVX2)
 
-#pragma GCC push_options
-#pragma GCC target("avx512f")
 struct Avx512Block : Sse2Block {
-    [[gnu::always_inline]] static bool Try(int64_t* q, const int64_t* b, const int64_t* a, std::size_t rows) {
+    BIGNUM_TARGET_AVX512 [[gnu::always_inline]] static bool Try(int64_t* q, const int64_t* b, const int64_t* a, std::size_t rows) {
         __m512i s = _mm512_loadu_si512(q);
         for (std::size_t r = 0; r < rows; ++r)
             s = _mm512_add_epi64(_mm512_mul_epu32(_mm512_loadu_si512(b - r), _mm512_set1_epi64(a[r])), s);
@@ -247,8 +242,7 @@ struct Avx512Block : Sse2Block {
     }
 };
 
-BIGNUM_ROW_KERNELS(Avx512, Avx512Block)
-#pragma GCC pop_options
+BIGNUM_ROW_KERNELS(Avx512, Avx512Block, BIGNUM_TARGET_AVX512)
 #endif
 
 bool Supported(ProductKernel kernel) {

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Builds and runs the whole test suite twice: an optimised build, then a build
-# with AddressSanitizer and UndefinedBehaviorSanitizer (any report fails).
+# Builds and runs the whole test suite three times: an optimised build, the
+# same with Clang (a second compiler keeps the code portable; the benchmarks
+# are left out there), then a build with AddressSanitizer and
+# UndefinedBehaviorSanitizer (any report fails).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
@@ -16,6 +18,9 @@ suite() {
 
 echo "=== Optimised build"
 suite build/release -DCMAKE_BUILD_TYPE=Release
+
+echo "=== Optimised build with Clang"
+suite build/clang -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=clang++ -DQUILLON_BENCH=OFF
 
 echo "=== Sanitizer build (ASan + UBSan)"
 export ASAN_OPTIONS="halt_on_error=1:abort_on_error=0:detect_leaks=1:detect_stack_use_after_return=1"
