@@ -43,14 +43,18 @@ have_libfuzzer() {
 build_libfuzzer() {
   cmake -S . -B build/fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link -DQUILLON_SANITIZE=ON -DQUILLON_BENCH=OFF -DQUILLON_FUZZ=ON >/dev/null
-  cmake --build build/fuzz -j "$jobs" --target "${HARNESSES[@]/%/_libfuzzer}" "${HARNESSES[@]/#/fuzz_}" 2>&1 | tail -1
+  local targets=() h
+  for h in "${HARNESSES[@]}"; do targets+=("fuzz_${h}_libfuzzer"); done
+  cmake --build build/fuzz -j "$jobs" --target "${targets[@]}" >build/fuzz/build.log 2>&1 ||
+    { tail -n 40 build/fuzz/build.log >&2; die "the libFuzzer build failed (build/fuzz/build.log)"; }
 }
 
 # The plain replay programs of a GCC sanitizer build.
 build_plain() {
   cmake -S . -B build/fuzz-plain -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLON_SANITIZE=ON \
     -DQUILLON_BENCH=OFF >/dev/null
-  cmake --build build/fuzz-plain -j "$jobs" --target "${HARNESSES[@]/#/fuzz_}" 2>&1 | tail -1
+  cmake --build build/fuzz-plain -j "$jobs" --target "${HARNESSES[@]/#/fuzz_}" >build/fuzz-plain/build.log 2>&1 ||
+    { tail -n 40 build/fuzz-plain/build.log >&2; die "the replay build failed (build/fuzz-plain/build.log)"; }
 }
 
 exe() { echo "build/fuzz/tests/fuzz/fuzz_$1_libfuzzer"; }
@@ -102,7 +106,11 @@ fuzz() {
     tail -n 60 "$log" >&2
     die "$h failed; the input is in $crashes (reproduce: $(exe "$h") <file>)"
   fi
-  grep -E 'stat::number_of_executed_units|Done [0-9]+ runs|INFO: fuzzed for' "$log" | tail -n 2 | sed "s/^/    /"
+  # Executions: the final statistics of a single job, the last progress line of forked jobs.
+  local runs
+  runs=$(grep -oE 'stat::number_of_executed_units: [0-9]+' "$log" | grep -oE '[0-9]+$' | tail -n 1 || true)
+  [ -n "$runs" ] || runs=$(grep -oE '^#[0-9]+' "$log" | tr -d '#' | tail -n 1 || true)
+  echo "    $h: ${runs:-?} executions in ${secs}s"
 }
 
 mode=${1:-}

@@ -342,7 +342,7 @@ void Step(Machine& mc, Input& in) {
         // Keep the numbers short so that every input runs quickly.
         if (mc.reg[i].DigitCount() > kMaxDigits) {
             std::string t = mc.reg[i].ConvertToDecimalString(false);
-            t.resize(t.size() / 3);
+            t.resize(kMaxDigits / 2);
             mc.reg[i].Assign(t);
             mc.ref[i] = RefInt::FromDecimal(t);
         }
