@@ -2,7 +2,7 @@
 # Installs the Debian packages the build, the tests and the calculator need,
 # only those that are missing. Works as root or through sudo, without a prompt.
 set -euo pipefail
-PKGS=(cmake ninja-build g++ clang qt6-base-dev qt6-qpa-plugins libgl-dev libgtest-dev libgmock-dev
+PKGS=(cmake ninja-build g++ clang libclang-rt-14-dev qt6-base-dev qt6-qpa-plugins libgl-dev libgtest-dev libgmock-dev
       libbenchmark-dev python3 fonts-dejavu-core)
 missing=()
 for p in "${PKGS[@]}"; do
