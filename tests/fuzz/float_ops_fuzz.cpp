@@ -62,7 +62,11 @@ long double ToLong(const TBigFloat& x) {
 // A number from the input: mostly up to 30 digits with an exponent in -40..40.
 void Operand(Input& in, TBigFloat& x) {
     const int kind = in.Byte() % 10;
-    if (kind == 0) { x.AssignZero(); return; }
+    if (kind == 0) {  // a zero mantissa is 0 whatever its exponent
+        x.AssignZero();
+        x.exponent = static_cast<int32_t>(in.Range(-200, 200));
+        return;
+    }
     if (kind == 1) { x.Assign(in.Range(-3, 3)); return; }
     std::string digits = in.Text(30, "0123456789");
     digits.insert(digits.begin(), static_cast<char>('1' + in.Byte() % 9));
