@@ -3,7 +3,7 @@
 # only those that are missing. Works as root or through sudo, without a prompt.
 set -euo pipefail
 PKGS=(
-  cmake ninja-build g++ clang
+  cmake ninja-build g++ clang libclang-rt-14-dev
   qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev fonts-dejavu-core
   xdg-utils
   libgtest-dev libgmock-dev libbenchmark-dev python3

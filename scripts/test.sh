@@ -27,3 +27,7 @@ export ASAN_OPTIONS="halt_on_error=1:abort_on_error=0:detect_leaks=1:detect_stac
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 suite build/sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLON_SANITIZE=ON -DQUILLON_BENCH=OFF
+
+echo "=== Fuzzing: every seed corpus replayed, then each harness fuzzed briefly (ASan + UBSan)"
+bash scripts/fuzz.sh replay
+bash scripts/fuzz.sh short
