@@ -1,5 +1,7 @@
 #include "Controls.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QPainter>
 #include <QPainterPath>
@@ -15,12 +17,24 @@ TTabControl::TTabControl(QWidget* parent) : QTabWidget(parent) {
 
 TTabBar::TTabBar(QTabWidget* owner) : QTabBar(owner), owner_(owner) { setDrawBase(false); }
 
+QFont TTabBar::CaptionFont(int index) const {
+    const QWidget* page = owner_->widget(index);
+    const int size = page ? page->property("TabFontSize").toInt() : 0;
+    return size > 0 ? platform::FontOfSize(size) : font();
+}
+
 QSize TTabBar::tabSizeHint(int index) const {
     const QWidget* page = owner_->widget(index);
     if (page) {
         const int w = page->property("TabWidth").toInt();
         const int h = page->property("TabHeight").toInt();
-        if (w > 0 && h > 0) return {w, h};
+        if (w > 0 && h > 0) {
+            // The caption keeps a margin of half an average character on
+            // either side, as at the form's own sizes.
+            const QFontMetrics metrics(CaptionFont(index));
+            const int needed = metrics.horizontalAdvance(tabText(index)) + metrics.averageCharWidth();
+            return {std::max(w, needed), h};
+        }
     }
     return QTabBar::tabSizeHint(index);
 }
@@ -31,10 +45,8 @@ void TTabBar::paintEvent(QPaintEvent*) {
         QStyleOptionTab option;
         initStyleOption(&option, i);
         painter.drawControl(QStyle::CE_TabBarTabShape, option);
-        const QWidget* page = owner_->widget(i);
-        const int size = page ? page->property("TabFontSize").toInt() : 0;
         painter.save();
-        if (size > 0) painter.setFont(platform::FontOfSize(size));
+        painter.setFont(CaptionFont(i));
         painter.setPen(palette().color(QPalette::WindowText));
         painter.drawText(tabRect(i), Qt::AlignCenter, tabText(i));
         painter.restore();

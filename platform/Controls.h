@@ -7,8 +7,10 @@
 
 // A tab control whose tabs have the size and caption font that each page asks
 // for with the dynamic properties TabWidth, TabHeight and TabFontSize (pixels;
-// a missing or zero font size keeps the style's font). It draws no frame
-// around the pages, so a page fills the control below the tab strip.
+// a missing or zero font size keeps the style's font). A caption that needs
+// more room than its width, as under a large desktop font, widens its tab.
+// It draws no frame around the pages, so a page fills the control below the
+// tab strip.
 class TTabControl : public QTabWidget {
     Q_OBJECT
 public:
@@ -26,6 +28,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    QFont CaptionFont(int index) const;
+
     QTabWidget* owner_;
 };
 

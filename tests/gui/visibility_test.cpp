@@ -202,12 +202,8 @@ void CheckTabCaptions(TCuts& cuts, const QTabWidget* tabs) {
     }
 }
 
-// Everything the window shows now. The tab captions are drawn in sizes of
-// their own (the third in the style's font, in a tab 80 wide), so they are
-// measured only when the caller asks.
-enum class TCaptions { Measured, NotMeasured };
-
-std::vector<std::string> CutTexts(TfmZerbicLinux& form, TCaptions captions = TCaptions::Measured) {
+// Everything the window shows now.
+std::vector<std::string> CutTexts(TfmZerbicLinux& form) {
     QApplication::processEvents();
     TCuts cuts;
     auto shown = [&form](const QWidget* w) { return w->isVisibleTo(&form) && w->width() > 0; };
@@ -224,9 +220,8 @@ std::vector<std::string> CutTexts(TfmZerbicLinux& form, TCaptions captions = TCa
         if (shown(combo)) CheckComboBox(cuts, combo);
     for (QGroupBox* box : form.findChildren<QGroupBox*>())
         if (shown(box)) CheckGroupBoxTitle(cuts, box);
-    if (captions == TCaptions::Measured)
-        for (QTabWidget* tabs : form.findChildren<QTabWidget*>())
-            if (shown(tabs)) CheckTabCaptions(cuts, tabs);
+    for (QTabWidget* tabs : form.findChildren<QTabWidget*>())
+        if (shown(tabs)) CheckTabCaptions(cuts, tabs);
     return cuts.Lines();
 }
 
@@ -358,11 +353,8 @@ class TypeTabs : public ::testing::TestWithParam<TSetting> {
 protected:
     void SetUp() override { tabs = w.Find<QTabWidget>("TabControl1"); }
 
-    // With a larger desktop font the third tab's caption, in the style's
-    // font in its fixed 80-wide tab, is known to be cut; the test is about
-    // the tabs' contents there.
     void ExpectAllSeen(const std::string& what) {
-        const auto cuts = CutTexts(*w, GetParam().fontPixels > 0 ? TCaptions::NotMeasured : TCaptions::Measured);
+        const auto cuts = CutTexts(*w);
         EXPECT_TRUE(cuts.empty()) << what << ":\n" << Joined(cuts);
     }
 
