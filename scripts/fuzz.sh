@@ -14,7 +14,8 @@
 # New inputs found go to build/fuzz/found/<name>/, crashes to build/fuzz/crashes/.
 # Environment: FUZZ_JOBS (parallel jobs of a long run, default 1; the machine is
 # shared, keep it at 3 or below), FUZZ_SHORT_SECONDS (default 15 per harness),
-# QUILLON_FUZZ_KNOWN=1 (let the inputs reach faults known to be open).
+# QUILLON_FUZZ_KNOWN=1 (let the inputs reach faults known to be open), FUZZ_PLAIN=1
+# (replay through the plain drivers even where libFuzzer is available).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -30,6 +31,7 @@ export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$root/tests/lsan.supp:print_su
 die() { echo "fuzz.sh: $*" >&2; exit 1; }
 
 have_libfuzzer() {
+  [ "${FUZZ_PLAIN:-0}" != 1 ] || return 1
   command -v clang++ >/dev/null || return 1
   local tmp; tmp=$(mktemp -d)
   printf '#include <cstddef>\n#include <cstdint>\nextern "C" int LLVMFuzzerTestOneInput(const uint8_t*, size_t) { return 0; }\n' >"$tmp/t.cpp"
