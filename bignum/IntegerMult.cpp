@@ -14,6 +14,7 @@
 #include "Checked.h"
 #include "Errors.h"
 #include "Hooks.h"
+#include "IntegerDetail.h"
 #include "IntegerMultDetail.h"
 #include "Simd.h"
 
@@ -23,8 +24,8 @@ namespace {
 constexpr int kDeferredBits = 48;
 constexpr int64_t kMaxDirectFactor = 2147483647;
 
-uint64_t Magnitude(int64_t v) { return v < 0 ? 0 - static_cast<uint64_t>(v) : static_cast<uint64_t>(v); }
-int32_t SignOf(int64_t v) { return (v > 0) - (v < 0); }
+using detail::Magnitude;
+using detail::SignOf;
 
 // n / base for the limb bases in use. Each case divides by a constant, which
 // the compiler turns into a multiplication: these divisions sit on the carry
