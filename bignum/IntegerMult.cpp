@@ -153,7 +153,11 @@ constexpr std::size_t kRows = 4;
     Target int64_t Row##suffix(int64_t* p, const int64_t* b, std::size_t n, int64_t a, int64_t base) { \
         return RowFrom##suffix(p, b, 0, n, a, 0, base);                                        \
     }                                                                                          \
-    Target void Rows##suffix(int64_t* q, const int64_t* b, std::size_t n, const int64_t* a, int64_t base) { \
+    Target void Rows##suffix(int64_t* q, const int64_t* b, std::size_t n, const int64_t* multipliers, \
+                             int64_t base) {                                                   \
+        /* A local copy, which the stores to q cannot change: the blocks need  */              \
+        /* not read the multipliers again.                                     */              \
+        const int64_t a[kRows] = {multipliers[0], multipliers[1], multipliers[2], multipliers[3]}; \
         int64_t c[kRows] = {};                                                                 \
         SweepStart(q, b, a, c, base);                                                          \
         std::size_t t = kRows - 1;                                                             \
@@ -165,8 +169,11 @@ constexpr std::size_t kRows = 4;
         for (std::size_t r = 0; r < kRows; ++r)                                                \
             q[n + r] += RowFrom##suffix(q + r, b, t - r, n, a[r], c[r], base);                 \
     }                                                                                          \
-    Target void RowsPadded##suffix(int64_t* q, const int64_t* b, std::size_t n, const int64_t* a, int64_t base, \
-                                   std::size_t early) {                                        \
+    Target void RowsPadded##suffix(int64_t* q, const int64_t* b, std::size_t n, const int64_t* multipliers, \
+                                   int64_t base, std::size_t early) {                          \
+        /* A local copy, which the stores to q cannot change: the blocks need  */              \
+        /* not read the multipliers again.                                     */              \
+        const int64_t a[kRows] = {multipliers[0], multipliers[1], multipliers[2], multipliers[3]}; \
         int64_t c[kRows] = {};                                                                 \
         int64_t* const q0 = q - (kRows - 1) - early;                                           \
         const int64_t* const b0 = b - (kRows - 1) - early;                                     \
