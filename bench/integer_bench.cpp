@@ -66,19 +66,37 @@ void BM_MultKernel(benchmark::State& state) {
 }
 BENCHMARK(BM_MultKernel)->ArgsProduct({{0, 1, 2, 3}, {1000, 10000}})->Unit(benchmark::kMicrosecond);
 
-// Square does about half the limb products of Mult; the counter still divides
-// by N^2/36 so the two can be compared directly.
-void BM_Square(benchmark::State& state) {
-    const auto digits = static_cast<std::size_t>(state.range(0));
+// Square beside Mult of the same operand by itself, through each kernel (0
+// portable, 1 SSE2, 2 AVX2, 3 AVX-512) at 10^3, 10^4 and 10^5 digits. Square
+// does about half the limb products of Mult; both counters divide by N^2/36,
+// so Square's time over Mult's is the ratio of the two rows. Compare medians
+// of repetitions taken in one run.
+template <bool kSquare>
+void TimeSquareOrSelfProduct(benchmark::State& state) {
+    const auto kernel = static_cast<detail::ProductKernel>(state.range(0));
+    if (!detail::UseProductKernel(kernel)) {
+        state.SkipWithError("kernel not available on this processor");
+        return;
+    }
+    const auto digits = static_cast<std::size_t>(state.range(1));
     const TInteger a = RandomInteger(digits, 3);
     for (auto _ : state) {
         TInteger r = a;
-        r.Square();
+        if constexpr (kSquare) {
+            r.Square();
+        } else {
+            r.Mult(r);
+        }
         benchmark::DoNotOptimize(r.Digits().data());
     }
     ReportLimbProducts(state, static_cast<double>(digits));
+    detail::UseProductKernel(detail::BestProductKernel());
 }
-BENCHMARK(BM_Square)->RangeMultiplier(10)->Range(100, 100000)->Unit(benchmark::kMicrosecond);
+
+void BM_SelfMult(benchmark::State& state) { TimeSquareOrSelfProduct<false>(state); }
+void BM_Square(benchmark::State& state) { TimeSquareOrSelfProduct<true>(state); }
+BENCHMARK(BM_SelfMult)->ArgsProduct({{0, 1, 2, 3}, {1000, 10000, 100000}})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Square)->ArgsProduct({{0, 1, 2, 3}, {1000, 10000, 100000}})->Unit(benchmark::kMicrosecond);
 
 void BM_TextIn(benchmark::State& state) {
     SetBaseVal(1000000);

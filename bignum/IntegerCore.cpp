@@ -12,6 +12,7 @@
 #include "Checked.h"
 #include "Errors.h"
 #include "Hooks.h"
+#include "IntegerDetail.h"
 
 namespace bignum {
 namespace {
@@ -32,10 +33,8 @@ std::vector<std::unique_ptr<TInteger>>& ScratchPads() {
 }
 std::size_t LastScratchPad = 0;
 
-// Magnitude of a machine integer; exact for -2^63 too.
-uint64_t Magnitude(int64_t v) { return v < 0 ? 0 - static_cast<uint64_t>(v) : static_cast<uint64_t>(v); }
-
-int32_t SignOf(int64_t v) { return (v > 0) - (v < 0); }
+using detail::Magnitude;
+using detail::SignOf;
 
 // Number of decimal digits of a positive limb, exact at every power of ten.
 int32_t LimbDigits(int64_t v) {

@@ -13,6 +13,7 @@
 
 #include "BigIntegers.h"
 #include "Errors.h"
+#include "IntegerDetail.h"
 #include "IntegerDivisionDetail.h"
 #include "Simd.h"
 
@@ -317,14 +318,11 @@ void Division(TDigits& x, const TDigits& y, TDigits& q, TDigits& r, BaseT base) 
     LongDivide(x, y, q, r, base);
 }
 
-// The magnitude of a machine-integer divisor, unsigned so that -2^63 has one
-// too (2^63 does not fit int64_t).
-uint64_t DivisorMagnitude(int64_t d) {
-    return d < 0 ? uint64_t{0} - static_cast<uint64_t>(d) : static_cast<uint64_t>(d);
-}
+using detail::Magnitude;
+using detail::SignOf;
 
 // Whether a machine-integer divisor fits one limb, for the single-word paths.
-bool OneLimbDivisor(int64_t d, int64_t base) { return DivisorMagnitude(d) < static_cast<uint64_t>(base); }
+bool OneLimbDivisor(int64_t d, int64_t base) { return Magnitude(d) < static_cast<uint64_t>(base); }
 
 }  // namespace
 
@@ -494,8 +492,8 @@ void TInteger::divmodsmall(int64_t d, int64_t& rem) {
     // One pass from the top limb down: each limb's remainder moves into the
     // limb below, where it stays below d * Base.
     LowLimb();  // refuses an emptied limb array before any change
-    const int64_t magnitude = static_cast<int64_t>(DivisorMagnitude(d));
-    const int32_t dsign = d < 0 ? -1 : 1;
+    const int64_t magnitude = static_cast<int64_t>(Magnitude(d));
+    const int32_t dsign = SignOf(d);
     for (size_t i = fDigits.size() - 1; i > 0; --i) {
         const int64_t N = fDigits[i] / magnitude;
         const int64_t nn = fDigits[i] - N * magnitude;

@@ -5,12 +5,16 @@
 // products unnormalised while its running sum stays below 2^48, and is only
 // divided by the base once it gets there. With limbs below 10^6 a limb product
 // is below 2^40, so every intermediate value stays below 2^49.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 
 #include "BigIntegers.h"
 #include "Checked.h"
+#include "Errors.h"
 #include "Hooks.h"
+#include "IntegerDetail.h"
 #include "IntegerMultDetail.h"
 #include "Simd.h"
 
@@ -20,8 +24,8 @@ namespace {
 constexpr int kDeferredBits = 48;
 constexpr int64_t kMaxDirectFactor = 2147483647;
 
-uint64_t Magnitude(int64_t v) { return v < 0 ? 0 - static_cast<uint64_t>(v) : static_cast<uint64_t>(v); }
-int32_t SignOf(int64_t v) { return (v > 0) - (v < 0); }
+using detail::Magnitude;
+using detail::SignOf;
 
 // n / base for the limb bases in use. Each case divides by a constant, which
 // the compiler turns into a multiplication: these divisions sit on the carry
@@ -81,26 +85,57 @@ constexpr std::size_t kRows = 4;
 // that set's target attribute, so that the vector code is inlined into them (a
 // template would not take the attribute over).
 
-// One product limb t of a kRows-row sweep, outside the vector blocks.
-[[gnu::always_inline]] inline void SweepStep(int64_t* q, const int64_t* b, std::size_t n, const int64_t* a,
-                                             int64_t* c, std::size_t t, int64_t base) {
-    for (std::size_t r = 0; r < kRows && r <= t; ++r) {
-        const std::size_t j = t - r;
-        if (j < n)
-            RowStep(q[t], b[j], a[r], c[r], base);
-        else if (j == n)
-            q[t] = c[r];
+// The first kRows - 1 product limbs of a kRows-row sweep, where the rows
+// below the last have not started yet (n >= kRows), one row after the other
+// at each limb.
+[[gnu::always_inline]] inline void SweepStart(int64_t* q, const int64_t* b, const int64_t* a, int64_t* c,
+                                              int64_t base) {
+    for (std::size_t t = 0; t + 1 < kRows; ++t)
+        for (std::size_t r = 0; r <= t; ++r) RowStep(q[t], b[t - r], a[r], c[r], base);
+}
+
+// The last kRows product limbs n .. n + kRows - 1 of a sweep whose blocks
+// have reached limb n: at limb n + d, row d adds its final carry and the rows
+// above it take their last steps.
+[[gnu::always_inline]] inline void SweepEnd(int64_t* q, const int64_t* b, std::size_t n, const int64_t* a,
+                                            int64_t* c, int64_t base) {
+    for (std::size_t d = 0; d < kRows; ++d) {
+        q[n + d] += c[d];
+        for (std::size_t r = d + 1; r < kRows; ++r) RowStep(q[n + d], b[n + d - r], a[r], c[r], base);
     }
 }
 
+// SweepBlock: kBlock product limbs q[0 .. kBlock-1] of a kRows-row sweep,
+// row r reading b from b - r: all rows at once with vector instructions when
+// no row has a carry and no sum reaches 2^48, otherwise row by row, each of
+// them with vector instructions where it can.
 // RowFrom: one row from its limb j onwards with the carry it has there,
 // returning the final carry.
-// Rows: kRows rows of Mult (n >= kRows), final carries stored. A block where
+// Rows: kRows rows of Mult (n >= kRows), final carries added into the limbs
+// above each row (which Mult has left at 0). A block where
 // some row's sum reaches 2^48 is taken row by row, which keeps the order of
 // the steps at every limb, so only the row that needs a division leaves the
 // vector path. Past the last whole block each row is finished in turn, which
-// keeps that order too.
+// keeps that order too; when the blocks end exactly kRows - 1 limbs before
+// the last row does, the few limbs left are swept like the first ones
+// instead, without a call per row.
+// RowsPadded: the same sweep where b has 2 (kRows - 1) + early zero limbs
+// before it and kBlock + kRows after its n limbs, and q may be written from
+// q - (kRows - 1) - early on: the blocks then run over the whole sweep, the
+// zero limbs supplying the rows that have not started or have finished (each
+// row's final carry passes into the limb after its last one, as it would be
+// stored). No scalar steps are left at either end. The blocks start 'early'
+// limbs sooner than they need, which lets the caller put their stores on
+// whole cache lines.
 #define BIGNUM_ROW_KERNELS(suffix, Block, Target)                                                    \
+    Target [[gnu::always_inline]] inline void SweepBlock##suffix(int64_t* q, const int64_t* b, const int64_t* a, \
+                                                                 int64_t* c, int64_t base) {  \
+        if ((c[0] | c[1] | c[2] | c[3]) == 0 && Block::Try(q, b, a, kRows)) return;            \
+        for (std::size_t r = 0; r < kRows; ++r) {                                              \
+            if (c[r] == 0 && Block::Try(q, b - r, a + r, 1)) continue;                         \
+            for (std::size_t k = 0; k < kBlock; ++k) RowStep(q[k], b[k - r], a[r], c[r], base); \
+        }                                                                                      \
+    }                                                                                          \
     Target int64_t RowFrom##suffix(int64_t* p, const int64_t* b, std::size_t j, std::size_t n, int64_t a, \
                             int64_t carry, int64_t base) {                                     \
         while (j < n) {                                                                        \
@@ -118,19 +153,33 @@ constexpr std::size_t kRows = 4;
     Target int64_t Row##suffix(int64_t* p, const int64_t* b, std::size_t n, int64_t a, int64_t base) { \
         return RowFrom##suffix(p, b, 0, n, a, 0, base);                                        \
     }                                                                                          \
-    Target void Rows##suffix(int64_t* q, const int64_t* b, std::size_t n, const int64_t* a, int64_t base) { \
+    Target void Rows##suffix(int64_t* q, const int64_t* b, std::size_t n, const int64_t* multipliers, \
+                             int64_t base) {                                                   \
+        /* A local copy, which the stores to q cannot change: the blocks need  */              \
+        /* not read the multipliers again.                                     */              \
+        const int64_t a[kRows] = {multipliers[0], multipliers[1], multipliers[2], multipliers[3]}; \
         int64_t c[kRows] = {};                                                                 \
-        std::size_t t = 0;                                                                     \
-        for (; t + 1 < kRows; ++t) SweepStep(q, b, n, a, c, t, base);                          \
-        for (; t + kBlock <= n; t += kBlock) {                                                 \
-            if ((c[0] | c[1] | c[2] | c[3]) == 0 && Block::Try(q + t, b + t, a, kRows)) continue; \
-            for (std::size_t r = 0; r < kRows; ++r) {                                          \
-                if (c[r] == 0 && Block::Try(q + t, b + t - r, a + r, 1)) continue;             \
-                for (std::size_t k = t; k < t + kBlock; ++k) RowStep(q[k], b[k - r], a[r], c[r], base); \
-            }                                                                                  \
+        SweepStart(q, b, a, c, base);                                                          \
+        std::size_t t = kRows - 1;                                                             \
+        for (; t + kBlock <= n; t += kBlock) SweepBlock##suffix(q + t, b + t, a, c, base);     \
+        if (t == n) {                                                                          \
+            SweepEnd(q, b, n, a, c, base);                                                     \
+            return;                                                                            \
         }                                                                                      \
         for (std::size_t r = 0; r < kRows; ++r)                                                \
-            q[n + r] = RowFrom##suffix(q + r, b, t - r, n, a[r], c[r], base);                  \
+            q[n + r] += RowFrom##suffix(q + r, b, t - r, n, a[r], c[r], base);                 \
+    }                                                                                          \
+    Target void RowsPadded##suffix(int64_t* q, const int64_t* b, std::size_t n, const int64_t* multipliers, \
+                                   int64_t base, std::size_t early) {                          \
+        /* A local copy, which the stores to q cannot change: the blocks need  */              \
+        /* not read the multipliers again.                                     */              \
+        const int64_t a[kRows] = {multipliers[0], multipliers[1], multipliers[2], multipliers[3]}; \
+        int64_t c[kRows] = {};                                                                 \
+        int64_t* const q0 = q - (kRows - 1) - early;                                           \
+        const int64_t* const b0 = b - (kRows - 1) - early;                                     \
+        std::size_t t = 0;                                                                     \
+        for (; t < n + 2 * kRows - 1 + early; t += kBlock) SweepBlock##suffix(q0 + t, b0 + t, a, c, base); \
+        for (std::size_t r = 0; r < kRows; ++r) q0[t] += c[r];                                 \
     }
 
 static_assert(kRows == 4, "the carry test of BIGNUM_ROW_KERNELS names four rows");
@@ -138,9 +187,12 @@ static_assert(kRows == 4, "the carry test of BIGNUM_ROW_KERNELS names four rows"
 using RowFunction = int64_t (*)(int64_t*, const int64_t*, std::size_t, int64_t, int64_t);
 using RowsFunction = void (*)(int64_t*, const int64_t*, std::size_t, const int64_t*, int64_t);
 
+using RowsPaddedFunction = void (*)(int64_t*, const int64_t*, std::size_t, const int64_t*, int64_t, std::size_t);
+
 struct RowKernels {
     RowFunction row;
     RowsFunction rows;
+    RowsPaddedFunction rowsPadded;
 };
 
 using detail::ProductKernel;
@@ -263,11 +315,11 @@ bool Supported(ProductKernel kernel) {
 RowKernels KernelsOf(ProductKernel kernel) {
     switch (kernel) {
 #if defined(__x86_64__)
-        case ProductKernel::Avx512: return {RowAvx512, RowsAvx512};
-        case ProductKernel::Avx2: return {RowAvx2, RowsAvx2};
-        case ProductKernel::Sse2: return {RowSse2, RowsSse2};
+        case ProductKernel::Avx512: return {RowAvx512, RowsAvx512, RowsPaddedAvx512};
+        case ProductKernel::Avx2: return {RowAvx2, RowsAvx2, RowsPaddedAvx2};
+        case ProductKernel::Sse2: return {RowSse2, RowsSse2, RowsPaddedSse2};
 #endif
-        default: return {RowPortable, RowsPortable};
+        default: return {RowPortable, RowsPortable, RowsPaddedPortable};
     }
 }
 
@@ -303,25 +355,116 @@ int64_t ProductRowWide(int64_t* p, const int64_t* b, std::size_t n, int64_t a, i
     return carry;
 }
 
-// Whether every limb lies in 0 .. 2^31 - 1: then no sum of a row can leave
-// 64 bits, in the block shortcut or in RowStep.
-bool Fits31(const TDigits& d) {
+// Whether every limb lies in 0 .. 2^bits - 1.
+bool FitsBits(const TDigits& d, int bits) {
     uint64_t all = 0;
     for (const int64_t v : d) all |= static_cast<uint64_t>(v);
-    return (all >> 31) == 0;
+    return (all >> bits) == 0;
+}
+
+// Limbs of 31 bits: then no sum of a row can leave 64 bits, in the block
+// shortcut or in RowStep.
+bool Fits31(const TDigits& d) { return FitsBits(d, 31); }
+
+// Calls step(b) with the limb base b as a compile-time constant for the bases
+// in use, so that the divisions by it in a whole pass become multiplications,
+// and as a plain value otherwise.
+template <class Step>
+[[gnu::always_inline]] inline void WithBase(int64_t base, Step step) {
+    switch (base) {
+        case 1000000: return step(std::integral_constant<int64_t, 1000000>{});
+        case 100000: return step(std::integral_constant<int64_t, 100000>{});
+        case 10000: return step(std::integral_constant<int64_t, 10000>{});
+        case 1000: return step(std::integral_constant<int64_t, 1000>{});
+        case 100: return step(std::integral_constant<int64_t, 100>{});
+        case 10: return step(std::integral_constant<int64_t, 10>{});
+        default: return step(base);
+    }
 }
 
 // Carries every limb but the top one into range; the top limb receives the
-// last carry.
+// last carry. The value does not change; the limbs end in 0 .. base-1 when
+// they start non-negative, as they do for every product in normal form.
+//
+// Each limb's carry waits for the division of the limb below, a chain as long
+// as the array. So the limbs are settled in kChains stretches side by side,
+// which the processor overlaps; then the carry out of each stretch is added
+// into the next one's lowest limbs, where it dies out after a limb or two
+// (it runs on only through limbs of Base - 1).
 void Normalise(TDigits& d, int64_t base) {
-    int64_t carry = 0;
-    const std::size_t top = d.size() - 1;
-    for (std::size_t k = 0; k < top; ++k) {
-        const int64_t n = d[k] + carry;
-        carry = DivByBase(n, base);
-        d[k] = n - carry * base;
+    constexpr std::size_t kChains = 4;
+    WithBase(base, [&d](auto b) {
+        const std::size_t top = d.size() - 1;
+        int64_t* const v = d.data();
+        // Settles v[from .. to-1] starting with the given carry; returns the
+        // carry out.
+        const auto settle = [v, b](std::size_t from, std::size_t to, int64_t carry) {
+            for (std::size_t k = from; k < to; ++k) {
+                const int64_t n = v[k] + carry;
+                carry = n / b;
+                v[k] = n - carry * b;
+            }
+            return carry;
+        };
+        const std::size_t length = top / kChains;
+        if (length < 16) {
+            v[top] = settle(0, top, 0);
+            return;
+        }
+        int64_t carry[kChains] = {};
+        for (std::size_t k = 0; k < length; ++k) {
+            for (std::size_t c = 0; c < kChains; ++c) {
+                int64_t& limb = v[c * length + k];
+                const int64_t n = limb + carry[c];
+                carry[c] = n / b;
+                limb = n - carry[c] * b;
+            }
+        }
+        // The limbs past the last whole stretch belong to the last one.
+        carry[kChains - 1] = settle(kChains * length, top, carry[kChains - 1]);
+        int64_t running = carry[0];
+        for (std::size_t c = 1; c < kChains; ++c) {
+            const std::size_t from = c * length;
+            const std::size_t to = c + 1 < kChains ? from + length : top;
+            std::size_t k = from;
+            for (; running != 0 && k < to; ++k) {
+                const int64_t n = v[k] + running;
+                running = n / b;
+                v[k] = n - running * b;
+            }
+            running += carry[c];
+        }
+        v[top] = running;
+    });
+}
+
+// The last pass of Square: the cross products within each group of four
+// limbs a[i .. i+3] that CrossProducts gave to one sweep (i a multiple of 4,
+// i + 4 <= n) join their limbs, each limb of the cross sums is doubled, the
+// square of a[i] joins limb 2i, and the carries are settled. Done here, the
+// six products of a group cost no pass of their own over p.
+void DoubleAddSquaresAndSettle(TDigits& p, const int64_t* a, std::size_t n, int64_t base) {
+    static_assert(kRows == 4, "the groups below are of four limbs");
+    int64_t* const q = p.data();
+    std::size_t i = 0;
+    for (; i + kRows <= n; i += kRows) {
+        int64_t* const w = p.data() + 2 * i;
+        const int64_t a0 = a[i], a1 = a[i + 1], a2 = a[i + 2], a3 = a[i + 3];
+        w[0] = 2 * w[0] + a0 * a0;
+        w[1] = 2 * (w[1] + a0 * a1);
+        w[2] = 2 * (w[2] + a0 * a2) + a1 * a1;
+        w[3] = 2 * (w[3] + a0 * a3 + a1 * a2);
+        w[4] = 2 * (w[4] + a1 * a3) + a2 * a2;
+        w[5] = 2 * (w[5] + a2 * a3);
+        w[6] = 2 * w[6] + a3 * a3;
+        w[7] = 2 * w[7];
     }
-    d[top] = carry;
+    for (; i < n; ++i) {
+        q[2 * i] = 2 * q[2 * i] + a[i] * a[i];
+        q[2 * i + 1] *= 2;
+    }
+    for (std::size_t k = 2 * n; k < p.size(); ++k) q[k] *= 2;
+    Normalise(p, base);
 }
 
 }  // namespace
@@ -391,7 +534,57 @@ void TInteger::Mult(int64_t I2) {
     SetSign(SignOf(I2) * Sign);
 }
 
-// Each cross product is computed once, as limb j times twice limb i.
+namespace {
+
+// The cross products a[i] a[j], i < j, of a[0 .. n-1] added into p, each
+// once and not yet doubled, except those within a group of four rows that
+// a sweep takes (see DoubleAddSquaresAndSettle). Four rows at a time go
+// through the padded sweep of Mult's kernels, each of them over the limbs
+// that all four have (j from i + 4 on). The last rows, fewer than four, go
+// row by row.
+//
+// The sweeps read their limbs from 'columns', a copy of a with kLead zero
+// limbs before it and kTail after it. The zeros a sweep needs before its
+// first limb are the copies of the limbs up to its own rows: the rows before
+// them belong to earlier sweeps, which have zeroed theirs, and each sweep
+// zeroes its four rows' limbs before it runs (it reads its multipliers from
+// a). Each sweep starts its blocks up to kBlock - 1 limbs early, so that
+// they store whole 64-byte lines. p must have at least 2n + kTail limbs, and
+// every limb must fit 24 bits (see Square).
+constexpr std::size_t kLead = 2 * (kRows - 1) + kBlock - 1;
+constexpr std::size_t kTail = kBlock + kRows + 4;
+
+// How many limbs before q the blocks should start so that they begin on a
+// 64-byte boundary, at most 'room'.
+std::size_t LimbsToLine(const int64_t* q, std::size_t room) {
+    const std::size_t early = (reinterpret_cast<std::uintptr_t>(q) / sizeof(int64_t)) % kBlock;
+    return early <= room ? early : 0;
+}
+
+void CrossProducts(int64_t* p, const int64_t* a, std::size_t n, int64_t* columns, int64_t base) {
+    const RowsPaddedFunction rows = Kernels().rowsPadded;
+    std::size_t i = 0;
+    for (; i + kRows <= n; i += kRows) {
+        std::fill_n(columns + kLead + i, kRows, 0);
+        int64_t* const q = p + 2 * i + kRows;
+        // The blocks' first limb, q - (kRows - 1) - early, stays inside p.
+        const std::size_t early = LimbsToLine(q - (kRows - 1), 2 * i + 1);
+        rows(q, columns + kLead + i + kRows, n - i - kRows, a + i, base, early);
+    }
+    for (; i + 1 < n; ++i) p[i + n] += ProductRow(p + 2 * i + 1, a + i + 1, n - i - 1, a[i], base);
+}
+
+// The same for wider limbs (only objects outside normal form have them), with
+// checked arithmetic and no shortcut.
+void CrossProductsWide(int64_t* p, const int64_t* a, std::size_t n, int64_t base) {
+    for (std::size_t i = 0; i + 1 < n; ++i) p[i + n] = ProductRowWide(p + 2 * i + 1, a + i + 1, n - i - 1, a[i], base);
+}
+
+}  // namespace
+
+// Each cross product a[i] a[j] (i < j) is computed once; the sum of them is
+// doubled and the squares a[i]^2 are added on the diagonal, so Square does
+// about half the limb products of Mult with the receiver as its operand.
 void TInteger::Square() {
     if (fDigits.empty()) {
         AssignZero();  // no limbs are worth 0
@@ -399,22 +592,29 @@ void TInteger::Square() {
     }
     ScopedScratchPad product(1);
     TInteger& P = *product;
-    const std::size_t top = fDigits.size() - 1;
-    P.fDigits.assign(2 * top + 3, 0);
+    const std::size_t n = fDigits.size();
+    P.fDigits.assign(2 * n + kTail, 0);
 
     const int64_t* a = fDigits.data();
     int64_t* p = P.fDigits.data();
-    const bool narrow = Fits31(fDigits);
-    for (std::size_t i = 0; i <= top; ++i) p[2 * i] = checked::mul(a[i], a[i]);
-    for (std::size_t i = 0; i <= top; ++i) {
-        const int64_t twice = checked::mul<int64_t>(2, a[i]);
-        const bool fast = narrow && (twice >> 31) == 0;
-        const std::size_t n = top - i;
-        const int64_t carry =
-            fast ? ProductRow(p + 2 * i + 1, a + i + 1, n, twice, Base) : ProductRowWide(p + 2 * i + 1, a + i + 1, n, twice, Base);
-        p[top + i + 1] += carry;
+    if (FitsBits(fDigits, 24)) {
+        // The limbs the sweeps read, with their zeros, in a pool object.
+        ScopedScratchPad columns;
+        TDigits& c = columns->fDigits;
+        c.assign(kLead + n + kTail, 0);
+        std::copy(fDigits.begin(), fDigits.end(), c.begin() + kLead);
+        // With limbs below 2^24 (every normal form is below 2^20) a limb of
+        // the cross sums stays below 2^49 (2^48 plus the carries that end
+        // there), and with the products of its group added, doubled and with
+        // a square added it stays below 2^53.
+        CrossProducts(p, a, n, c.data(), Base);
+        DoubleAddSquaresAndSettle(P.fDigits, a, n, Base);
+    } else {
+        CrossProductsWide(p, a, n, Base);
+        for (std::size_t k = 0; k + 1 < 2 * n; ++k) p[k] = checked::mul<int64_t>(2, p[k]);
+        for (std::size_t i = 0; i < n; ++i) p[2 * i] = checked::add(p[2 * i], checked::mul(a[i], a[i]));
+        Normalise(P.fDigits, Base);
     }
-    Normalise(P.fDigits, Base);
 
     fDigits.swap(P.fDigits);
     Sign = P.Sign;

@@ -137,6 +137,25 @@ def cases(rng, base, count, big_count):
     return out
 
 
+def square_shapes(rng, base):
+    """Squares at every limb count where the squaring changes its course:
+    counts 1 to 72 (no group of four rows, one, several, with 0 to 3 rows
+    left over, sweeps of every length modulo the vector block, and enough
+    limbs for the carries to be settled in separate stretches), lengths
+    around the point where deferred sums first reach 2^48 (about 280 maximal
+    limbs), and a long one. Each in two shapes: all limbs maximal, which
+    makes every sum as large as it gets, and random limbs; each also as a
+    product with itself, which must give the same value."""
+    out = []
+    counts = list(range(1, 73)) + list(range(270, 300, 3)) + [1031]
+    for n in counts:
+        for v in (limbs_value([base - 1] * n, base), magnitude(rng, n, base)):
+            v *= rng.choice([-1, 1])
+            out.append((f"sqr {v}", f"{v * v} ok"))
+            out.append((f"mulself {v}", f"{v * v} ok"))
+    return out
+
+
 def run(driver, base, todo, kernel=None):
     """Runs the cases in one driver process; returns the number of failures."""
     preamble = [f"kernel {kernel}"] if kernel else []
@@ -167,7 +186,7 @@ def main():
     failures = 0
     total = 0
     for base, count, big in [(1000000, 3000, 60), (100000, 600, 8), (10, 400, 4)]:
-        todo = cases(rng, base, count, big)
+        todo = cases(rng, base, count, big) + square_shapes(rng, base)
         total += len(todo)
         failures += run(driver, base, todo)
         if base == 1000000:

@@ -221,6 +221,19 @@ TEST_F(IntegerTest, ProductOfOversizedLimbs) {
     EXPECT_EQ(wide.Digits(), (std::vector<int64_t>{int64_t{1} << 40}));
 }
 
+// Limbs of 24 bits and more (outside normal form) keep Square on its
+// checked path, which must still give the product of the value by itself.
+TEST_F(IntegerTest, SquareOfWideLimbsMatchesTheProduct) {
+    Probe x;
+    x.SetRaw({int64_t{1} << 30, 3, int64_t{1} << 24, 7, (int64_t{1} << 31) - 1, 1, 999999, 0, 9}, -1);
+    Probe product(x), square(x);
+    product.Mult(x);
+    square.Square();
+    EXPECT_EQ(Dec(square), Dec(product));
+    EXPECT_TRUE(IsNormal(square));
+    EXPECT_EQ(square.GetSign(), 1);
+}
+
 // The same products in the start-up base and in base 10, where a limb holds
 // fewer digits: the value may not depend on the base.
 TEST_F(IntegerTest, ProductsInOtherBases) {
