@@ -26,8 +26,6 @@ using namespace fuzz;
 
 namespace {
 
-std::vector<std::string> gMessages;
-
 std::string Show(const TBigFloat& x) {
     return x.decpart.ConvertToDecimalString(false) + "e" + std::to_string(x.exponent) + "/" + std::to_string(x.sigdigits);
 }
@@ -77,10 +75,7 @@ void Operand(Input& in, TBigFloat& x) {
 }
 
 // The power of ten of x's last mantissa digit: x = mantissa * 10^LastPlace(x).
-int64_t LastPlace(const TBigFloat& x) {
-    const std::string digits = x.decpart.ConvertToDecimalString(false);
-    return int64_t{x.exponent} - static_cast<int64_t>(digits.size() - (digits[0] == '-'));
-}
+int64_t LastPlace(const TBigFloat& x) { return int64_t{x.exponent} - static_cast<int64_t>(Magnitude(x).size()); }
 
 // The exact integer n with x = n * 10^place, for a place at or below LastPlace(x).
 RefInt Scaled(const TBigFloat& x, int64_t place) {
@@ -92,7 +87,7 @@ RefInt Scaled(const TBigFloat& x, int64_t place) {
 
 template <class Op>
 void Run(const char* what, TBigFloat& x, Op&& op) {
-    gMessages.clear();
+    Messages().clear();
     try {
         op();
     } catch (const std::exception& e) {
@@ -104,7 +99,7 @@ void Run(const char* what, TBigFloat& x, Op&& op) {
 
 // A refused operation shows one message and leaves the receiver as it was.
 void CheckRefused(const char* what, const TBigFloat& before, const TBigFloat& x, bool checkSig = true) {
-    FUZZ_CHECK(gMessages.size() == 1, what << " of " << Show(before) << " showed " << gMessages.size() << " messages");
+    FUZZ_CHECK(Messages().size() == 1, what << " of " << Show(before) << " showed " << Messages().size() << " messages");
     FUZZ_CHECK(x.decpart.Compare(before.decpart) == 0 && x.exponent == before.exponent &&
                    (!checkSig || x.sigdigits == before.sigdigits),
                "refused " << what << " changed " << Show(before) << " into " << Show(x));
@@ -112,22 +107,11 @@ void CheckRefused(const char* what, const TBigFloat& before, const TBigFloat& x,
 
 // Exact rounding of x to `places` decimals, half away from zero.
 void RoundReference(const TBigFloat& x, int32_t places, std::string& digits, int64_t& exponent) {
-    std::string s = x.decpart.ConvertToDecimalString(false);
-    if (s[0] == '-') s.erase(0, 1);
+    digits = Magnitude(x);
     exponent = x.exponent;
-    if (s == "0") { digits.clear(); return; }
     const int64_t keep = exponent + places;  // digits at or above the 10^-places place
-    if (keep >= static_cast<int64_t>(s.size())) { digits = s; return; }
-    if (keep < 0) { digits.clear(); return; }
-    const bool up = s[static_cast<size_t>(keep)] >= '5';
-    s.resize(static_cast<size_t>(keep));
-    if (up) {
-        size_t i = s.size();
-        while (i > 0 && s[i - 1] == '9') s[--i] = '0';
-        if (i == 0) { s.insert(s.begin(), '1'); ++exponent; }
-        else ++s[i - 1];
-    }
-    digits = s;
+    if (digits == "0" || keep < 0) { digits.clear(); return; }
+    if (keep < static_cast<int64_t>(digits.size())) RoundDigits(digits, static_cast<size_t>(keep), exponent);
 }
 
 // A sum compares leading-digit exponents only, zeros included (they count by
@@ -161,13 +145,6 @@ void CheckWindowSum(const TBigFloat& a, const TBigFloat& b, bool subtract) {
                Show(a) << " " << what << " " << Show(b) << " gave " << Show(x) << ", expected " << Show(want));
 }
 
-std::pair<std::string, int64_t> Canonical(std::string digits, int64_t exponent) {
-    if (!digits.empty() && digits[0] == '-') digits.erase(0, 1);
-    while (!digits.empty() && digits.back() == '0') digits.pop_back();
-    if (digits.empty()) return {"", 0};
-    return {digits, exponent};
-}
-
 void Step(Input& in) {
     const int op = in.Byte() % 10;
     const int32_t p = static_cast<int32_t>(in.Range(1, 40));
@@ -198,7 +175,7 @@ void Step(Input& in) {
                 CheckRefused("Divide by 0", x0, x);
                 break;
             }
-            FUZZ_CHECK(gMessages.empty(), "Divide showed " << gMessages[0]);
+            FUZZ_CHECK(Messages().empty(), "Divide showed " << Messages()[0]);
             if (a.IsZero()) {
                 // A zero receiver stays as it is; the TInteger form raises its
                 // precision setting to MaxSig first.
@@ -223,7 +200,7 @@ void Step(Input& in) {
                 CheckRefused("root of a negative number", x0, x, false);
                 break;
             }
-            FUZZ_CHECK(gMessages.empty(), "root showed " << gMessages[0]);
+            FUZZ_CHECK(Messages().empty(), "root showed " << Messages()[0]);
             TBigFloat pw;
             Wide(pw, x);
             for (int i = 1; i < n; ++i) pw.MultRaw(x);
@@ -239,7 +216,7 @@ void Step(Input& in) {
                 CheckRefused("IntPower of 0", x0, x, false);
                 break;
             }
-            FUZZ_CHECK(gMessages.empty(), "IntPower showed " << gMessages[0]);
+            FUZZ_CHECK(Messages().empty(), "IntPower showed " << Messages()[0]);
             if (a.IsZero()) {
                 TBigFloat one;
                 one.AssignOne();
@@ -269,7 +246,7 @@ void Step(Input& in) {
             int64_t e = 0;
             RoundReference(a, places, digits, e);
             const auto want = Canonical(digits, e);
-            const auto got = Canonical(x.decpart.ConvertToDecimalString(false), x.exponent);
+            const auto got = Canonical(Magnitude(x), x.exponent);
             FUZZ_CHECK(got == want && (want.first.empty() || x.decpart.GetSign() == a.decpart.GetSign()),
                        "Round(" << places << ") of " << Show(a) << " gave " << Show(x) << ", expected " << want.first << "e" << want.second);
             break;
@@ -281,7 +258,7 @@ void Step(Input& in) {
             if (in.Byte() == 0xFF) a.exponent = -2000000000;
             x.Assign(a);
             Run("Exp", x, [&] { x.Exp(p); });
-            FUZZ_CHECK(gMessages.empty(), "Exp of " << Show(a) << " showed " << gMessages[0]);
+            FUZZ_CHECK(Messages().empty(), "Exp of " << Show(a) << " showed " << Messages()[0]);
             TBigFloat y, prod, one;
             y.Assign(a);
             y.Negate();
@@ -305,7 +282,7 @@ void Step(Input& in) {
                 CheckRefused("Log", x0, x, false);
                 break;
             }
-            FUZZ_CHECK(gMessages.empty(), "Log of " << Show(a) << " showed " << gMessages[0]);
+            FUZZ_CHECK(Messages().empty(), "Log of " << Show(a) << " showed " << Messages()[0]);
             const long double want = logl(ToLong(a));
             const long double got = ToLong(x);
             const long double tol = std::max(std::pow(10.0L, -static_cast<long double>(p - 1)), 1e-17L);
@@ -326,7 +303,7 @@ void Step(Input& in) {
             Run("Power", x, [&] {
                 if (self) x.Power(x, p); else x.Power(b, p);
             });
-            FUZZ_CHECK(gMessages.empty(), "Power of " << Show(a) << " showed " << gMessages[0]);
+            FUZZ_CHECK(Messages().empty(), "Power of " << Show(a) << " showed " << Messages()[0]);
             const long double want = powl(ToLong(a), ToLong(b));
             if (!std::isfinite(want) || want == 0) break;
             const long double got = ToLong(x);
@@ -378,12 +355,7 @@ void Step(Input& in) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    bignum::BigIntegersInit();
-    bignum::BigFloatsInit();
-    bignum::SetMessageHook([](const std::string& text) { gMessages.push_back(text); });
-    return 0;
-}
+extern "C" int LLVMFuzzerInitialize(int*, char***) { return SetUpLibrary(); }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Input in(data, size);
