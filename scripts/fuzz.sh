@@ -85,7 +85,11 @@ replay() {
       fi
     done
   else
-    echo "*** libFuzzer is not available: replaying through the plain drivers (GCC, ASan + UBSan)"
+    if [ "${FUZZ_PLAIN:-0}" = 1 ]; then
+      echo "*** FUZZ_PLAIN=1: replaying through the plain drivers (GCC, ASan + UBSan)"
+    else
+      echo "*** libFuzzer is not available: replaying through the plain drivers (GCC, ASan + UBSan)"
+    fi
     build_plain
     for h in "${HARNESSES[@]}"; do
       echo "--- replay $h (plain driver)"
