@@ -127,6 +127,7 @@ void CheckWindowSum(const TBigFloat& a, const TBigFloat& b, bool subtract) {
     Run(what, x, [&] {
         if (subtract) x.Subtract(b); else x.Add(b);
     });
+    FUZZ_CHECK(Messages().empty(), what << " showed " << Messages()[0]);
     FUZZ_CHECK(x.sigdigits == a.sigdigits, what << " changed sigdigits to " << Show(x));
     TBigFloat want;
     if (int64_t{b.exponent} < int64_t{a.exponent} - a.sigdigits) {
