@@ -5,6 +5,7 @@
 #   scripts/fuzz.sh short                   fuzz each harness for a short fixed time
 #   scripts/fuzz.sh long <seconds> [name]   fuzz each harness (or one) that long
 #   scripts/fuzz.sh merge [name]            fold new inputs into the seed corpora, minimised
+#                                           (inputs named by hand are always kept)
 #
 # The libFuzzer programs are built with Clang, AddressSanitizer and
 # UndefinedBehaviorSanitizer in build/fuzz. Where the compiler cannot link
@@ -14,8 +15,7 @@
 # New inputs found go to build/fuzz/found/<name>/, crashes to build/fuzz/crashes/.
 # Environment: FUZZ_JOBS (parallel jobs of a long run, default 1; the machine is
 # shared, keep it at 3 or below), FUZZ_SHORT_SECONDS (default 15 per harness),
-# QUILLON_FUZZ_KNOWN=1 (let the inputs reach faults known to be open), FUZZ_PLAIN=1
-# (replay through the plain drivers even where libFuzzer is available).
+# FUZZ_PLAIN=1 (replay through the plain drivers even where libFuzzer is available).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -85,7 +85,11 @@ replay() {
       fi
     done
   else
-    echo "*** libFuzzer is not available: replaying through the plain drivers (GCC, ASan + UBSan)"
+    if [ "${FUZZ_PLAIN:-0}" = 1 ]; then
+      echo "*** FUZZ_PLAIN=1: replaying through the plain drivers (GCC, ASan + UBSan)"
+    else
+      echo "*** libFuzzer is not available: replaying through the plain drivers (GCC, ASan + UBSan)"
+    fi
     build_plain
     for h in "${HARNESSES[@]}"; do
       echo "--- replay $h (plain driver)"
@@ -133,6 +137,8 @@ case "$mode" in
     for h in $(selected "${2:-}"); do
       mkdir -p "build/fuzz/found/$h"
       rm -rf "build/fuzz/merged/$h" && mkdir -p "build/fuzz/merged/$h"
+      # Inputs named by hand go first, so the merge adds only what they do not cover.
+      find "tests/fuzz/corpus/$h" -type f ! -regex '.*/[0-9a-f]\{40\}' -exec cp {} "build/fuzz/merged/$h/" \;
       "$(exe "$h")" "${LIMITS[@]}" -merge=1 "build/fuzz/merged/$h" "tests/fuzz/corpus/$h" "build/fuzz/found/$h" \
         >"build/fuzz/$h.merge.log" 2>&1 || die "merge of $h failed (build/fuzz/$h.merge.log)"
       rm -rf "tests/fuzz/corpus/$h" && cp -r "build/fuzz/merged/$h" "tests/fuzz/corpus/$h"

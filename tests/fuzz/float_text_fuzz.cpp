@@ -124,19 +124,6 @@ std::string ScientificView(std::string s, bool negative, bool zero, int64_t expo
     return text + " E " + std::to_string(exponent - 1);
 }
 
-std::string Magnitude(const TBigFloat& x) {
-    std::string s = x.decpart.ConvertToDecimalString(false);
-    if (s[0] == '-') s.erase(0, 1);
-    return s;
-}
-
-// Digits without trailing zeros and the exponent: one form per value.
-std::pair<std::string, int64_t> Canonical(std::string digits, int64_t exponent) {
-    while (!digits.empty() && digits.back() == '0') digits.pop_back();
-    if (digits.empty() || digits == "0") return {"", 0};
-    return {digits, exponent};
-}
-
 void CheckViews(const TBigFloat& x, char sep) {
     const std::string s = Magnitude(x);
     const bool neg = x.decpart.IsNegative();
@@ -166,20 +153,7 @@ void CheckRound(const TBigFloat& x, int32_t n) {
     FUZZ_CHECK(r.sigdigits == std::max<int32_t>(x.sigdigits, n), "RoundToPrec(" << n << ") left sigdigits " << r.sigdigits);
     std::string s = Magnitude(x);
     int64_t e = x.exponent;
-    if (s != "0" && s.size() > static_cast<size_t>(n)) {
-        const bool up = s[static_cast<size_t>(n)] >= '5';
-        s.resize(static_cast<size_t>(n));
-        if (up) {
-            size_t i = s.size();
-            while (i > 0 && s[i - 1] == '9') s[--i] = '0';
-            if (i == 0) {
-                s.insert(s.begin(), '1');
-                ++e;
-            } else {
-                ++s[i - 1];
-            }
-        }
-    }
+    if (s != "0") RoundDigits(s, static_cast<size_t>(n), e);
     const auto want = Canonical(s, e);
     const auto got = Canonical(Magnitude(r), r.exponent);
     FUZZ_CHECK(got == want && (want.first.empty() || r.decpart.GetSign() == x.decpart.GetSign()),
@@ -189,16 +163,9 @@ void CheckRound(const TBigFloat& x, int32_t n) {
                "RoundToPrec(" << n << ") left " << Magnitude(r).size() << " digits");
 }
 
-std::vector<std::string> gMessages;
-
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    bignum::BigIntegersInit();
-    bignum::BigFloatsInit();
-    bignum::SetMessageHook([](const std::string& text) { gMessages.push_back(text); });
-    return 0;
-}
+extern "C" int LLVMFuzzerInitialize(int*, char***) { return SetUpLibrary(); }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Input in(data, size);
@@ -213,7 +180,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const bignum::TFormatSettings saved = fs;
     fs.DecimalSeparator = dec;
     fs.ThousandSeparator = thou;
-    gMessages.clear();
+    Messages().clear();
 
     // A receiver with a value of its own, so a refused text shows if it changes it.
     TBigFloat x;
@@ -224,15 +191,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } catch (const std::exception& e) {
         FUZZ_CHECK(false, "text '" << Printable(text) << "' raised " << e.what());
     }
-    const bool ok = gMessages.empty();
+    const bool ok = Messages().empty();
     CheckPoolBalanced("Assign(text)");
     CheckNormalForm(x.decpart, "Assign(text)");
     FUZZ_CHECK(ok == (want.fault == nullptr), "text '" << Printable(text) << "' with separator " << dec << ": "
-                                                        << (ok ? "accepted" : gMessages[0]) << ", expected "
+                                                        << (ok ? "accepted" : Messages()[0]) << ", expected "
                                                         << (want.fault ? want.fault : "accepted"));
     if (!ok) {
-        FUZZ_CHECK(gMessages.size() == 1 && gMessages[0] == want.fault, "text '" << Printable(text) << "': message "
-                                                                                 << gMessages[0] << ", expected " << want.fault);
+        FUZZ_CHECK(Messages().size() == 1 && Messages()[0] == want.fault, "text '" << Printable(text) << "': message "
+                                                                                 << Messages()[0] << ", expected " << want.fault);
         FUZZ_CHECK(x.decpart.ConvertToDecimalString(false) == "-12345" && x.exponent == 5 && x.sigdigits == sig,
                    "refused text '" << Printable(text) << "' changed the receiver");
     } else {

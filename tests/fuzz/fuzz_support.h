@@ -41,18 +41,6 @@ namespace fuzz {
         }                                                          \
     } while (0)
 
-// Known faults that are being mended elsewhere right now. While they are open
-// the harnesses steer around them, so that the short run in the test command
-// stays meaningful; setting QUILLON_FUZZ_KNOWN=1 lets the inputs reach them.
-// Each place that steers around one is marked "known fault" and names it.
-inline bool ReachKnownFaults() {
-    static const bool on = [] {
-        const char* v = std::getenv("QUILLON_FUZZ_KNOWN");
-        return v && v[0] == '1';
-    }();
-    return on;
-}
-
 // A text that shows every byte: printable ASCII as itself, the rest as \xNN.
 inline std::string Printable(std::string_view s) {
     std::string out;

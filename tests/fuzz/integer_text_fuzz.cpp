@@ -174,11 +174,7 @@ void CheckHex(const std::string& text) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    bignum::BigIntegersInit();
-    bignum::BigFloatsInit();
-    return 0;
-}
+extern "C" int LLVMFuzzerInitialize(int*, char***) { return SetUpLibrary(); }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Input in(data, size);

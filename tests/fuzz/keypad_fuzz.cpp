@@ -2,7 +2,8 @@
 //
 // The input picks the two bases (2, 8, 10, 16), the number of digits wanted
 // after the point, and the number: digits of the input base (upper or lower
-// case), at most one point, and spaces anywhere. The reference works on digit
+// case), at most one point with up to 40 digits after it (rarely up to 300),
+// and spaces anywhere. The reference works on digit
 // strings only: the whole part by repeated short division of its digits by the
 // target base, the fraction by repeated multiplication of its digits by the
 // target base, the carry out of the top being the next digit. Both are exact
@@ -11,10 +12,8 @@
 #include <cctype>
 #include <vector>
 
-#include "BigFloats.h"
-#include "BigIntegers.h"
 #include "Zerbic.h"
-#include "fuzz_support.h"
+#include "bignum_checks.h"
 
 using namespace fuzz;
 
@@ -97,11 +96,7 @@ QString Group(const QString& part, int n) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    bignum::BigIntegersInit();
-    bignum::BigFloatsInit();
-    return 0;
-}
+extern "C" int LLVMFuzzerInitialize(int*, char***) { return SetUpLibrary(); }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Input in(data, size);
@@ -112,6 +107,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     // The number as the keypad builds it: whole digits (at least one), maybe a
     // point and fraction digits; spaces and lower case as the style byte says.
+    // One number in sixteen may carry a long fraction, beyond any precision the
+    // conversion would start with.
     std::string alphabet(kDigits, static_cast<size_t>(src));
     if (style & 1)
         for (char& c : alphabet) c = static_cast<char>(std::tolower(c));
@@ -121,7 +118,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string number = whole;
     if (style & 4) {
         number.push_back('.');
-        number.append(in.Text(40, alphabet));
+        number.append(in.Text((style & 0xF0) == 0xF0 ? 300 : 40, alphabet));
     }
     std::string spaced;
     for (const char c : number) {
@@ -129,8 +126,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         spaced += c;
     }
 
+    Messages().clear();
     const QString got = zerbic::Zerbic(src, QString::fromStdString(spaced), trg, places);
-    FUZZ_CHECK(bignum::ScratchPadsTaken() == 0, "the conversion left pool objects taken");
+    CheckPoolBalanced("the conversion");
+    FUZZ_CHECK(Messages().empty(), "'" << spaced << "' from base " << src << " showed " << Messages()[0]);
     const std::string want = Expected(number, src, trg, places);
     FUZZ_CHECK(got.toStdString() == want, "'" << spaced << "' from base " << src << " to " << trg << " with " << places
                                               << " places gave " << got.toStdString() << ", expected " << want);

@@ -72,9 +72,6 @@ void CheckFloatText(const QString& text, const char* type) {
     TNumberText r;
     if constexpr (sizeof(T) == 4) r = TextToSingle(text, value);
     else r = TextToDouble(text, value);
-    // Known fault: the reader lets a trailing line feed through; such texts
-    // are held back from the short run until that is mended.
-    if (!ReachKnownFaults() && text.endsWith(u'\n')) return;
     if (!FloatShape(text)) {
         FUZZ_CHECK(r == TNumberText::NotANumber, type << " text '" << Printable(text.toStdString()) << "' was not refused");
         FUZZ_CHECK(value == 12345, "refused text changed the value");
@@ -150,12 +147,15 @@ void CheckStrToInt(const QString& text) {
         FUZZ_CHECK(want && got == *want, "StrToInt('" << Printable(text.toStdString()) << "') gave " << got);
     } catch (const platform::EConvertError& e) {
         FUZZ_CHECK(!want, "StrToInt('" << Printable(text.toStdString()) << "') refused, expected " << *want);
-        // Known fault: the message stops at a NUL character; its text is
-        // checked for texts with a NUL only once that is mended.
-        if (!ReachKnownFaults() && text.contains(QChar(0))) return;
+        // Message is the whole text, a NUL included (it is what the error box
+        // shows); what() holds the same text in UTF-8, which as a C string ends
+        // at the first NUL.
         const QString expected = u'\'' + text + QStringLiteral("' is not a valid integer value");
-        const QString got = QString::fromUtf8(e.what(), static_cast<qsizetype>(std::strlen(e.what())));
-        FUZZ_CHECK(got == expected, "message " << Printable(e.what()) << ", expected " << Printable(expected.toStdString()));
+        FUZZ_CHECK(e.Message == expected, "message " << Printable(e.Message.toStdString()) << ", expected "
+                                                     << Printable(expected.toStdString()));
+        const std::string utf8 = expected.toStdString();
+        FUZZ_CHECK(std::string_view(e.what()) == std::string_view(utf8.c_str()),
+                   "what() " << Printable(e.what()) << ", expected " << Printable(utf8));
     }
 }
 
