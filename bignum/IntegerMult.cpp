@@ -265,7 +265,7 @@ constexpr DiagonalMask kDiagonalMask = MakeDiagonalMask();
 //   MulAddMasked(s, x, a, m)        s + (x[0..7] a & m[0..7]);
 //   StoreDoubled(q, s)              q[0..7] := 2 s.
 // Limbs and multipliers fit 32 bits.
-#define BIGNUM_COLUMN_KERNELS(suffix, Lanes, Target)                                                \
+#define BIGNUM_COLUMN_KERNELS(suffix, Lanes, Wide, Target)                                              \
     template <std::size_t G>                                                                        \
     Target [[gnu::always_inline]] inline void ColumnGroup##suffix(int64_t* q, const int64_t* c,    \
                                                                   std::size_t n, std::size_t k0) { \
@@ -291,12 +291,13 @@ constexpr DiagonalMask kDiagonalMask = MakeDiagonalMask();
         if (n <= kColumnNarrowLimbs) {                                                              \
             for (; k0 + 1 < 2 * n; k0 += 8) ColumnGroup##suffix<1>(q, c, n, k0);                    \
         } else {                                                                                    \
-            for (; k0 + 1 < 2 * n; k0 += 32) ColumnGroup##suffix<4>(q, c, n, k0);                   \
+            for (; k0 + 1 < 2 * n; k0 += 8 * Wide) ColumnGroup##suffix<Wide>(q, c, n, k0);           \
         }                                                                                           \
     }
 
 // Up to this many limbs a group is 8 limbs wide, which wastes fewer lanes at
-// the ends of the sums; above it 32, which reads the limbs a quarter as often.
+// the ends of the sums; above it Wide times 8, which reads the limbs Wide
+// times less often (as wide as the kernel's registers hold the sums).
 constexpr std::size_t kColumnNarrowLimbs = 512;
 
 struct PortableLanes {
@@ -320,7 +321,7 @@ struct PortableLanes {
     }
 };
 
-BIGNUM_COLUMN_KERNELS(Portable, PortableLanes, )
+BIGNUM_COLUMN_KERNELS(Portable, PortableLanes, 2, )
 
 #if defined(__x86_64__)
 // Blocks for the three x86-64 instruction sets that matter: the baseline SSE2,
@@ -416,7 +417,7 @@ struct Sse2Lanes {
     }
 };
 
-BIGNUM_COLUMN_KERNELS(Sse2, Sse2Lanes, )
+BIGNUM_COLUMN_KERNELS(Sse2, Sse2Lanes, 2, )
 
 struct Avx2Lanes {
     struct Sum {
@@ -444,7 +445,7 @@ struct Avx2Lanes {
     }
 };
 
-BIGNUM_COLUMN_KERNELS(Avx2, Avx2Lanes, BIGNUM_TARGET_AVX2)
+BIGNUM_COLUMN_KERNELS(Avx2, Avx2Lanes, 4, BIGNUM_TARGET_AVX2)
 
 struct Avx512Lanes {
     using Sum = __m512i;
@@ -462,7 +463,7 @@ struct Avx512Lanes {
     }
 };
 
-BIGNUM_COLUMN_KERNELS(Avx512, Avx512Lanes, BIGNUM_TARGET_AVX512)
+BIGNUM_COLUMN_KERNELS(Avx512, Avx512Lanes, 4, BIGNUM_TARGET_AVX512)
 #endif
 
 bool Supported(ProductKernel kernel) {

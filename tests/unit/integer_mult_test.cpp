@@ -293,7 +293,7 @@ TEST_P(Kernel, AgreesWithThePortableKernel) {
 }
 
 // Square sums its limbs in groups of 8 product limbs up to 512 limbs and of
-// 32 above; its values must be the self-product's at every limb count where
+// 16 or 32 above; its values must be the self-product's at every limb count where
 // the groups end differently against the operand's end and the diagonal, on
 // both sides of the switch, with every limb maximal and with random limbs.
 TEST_P(Kernel, SquareMatchesTheSelfProductAtEveryGroupShape) {
