@@ -417,7 +417,7 @@ struct Sse2Lanes {
     }
 };
 
-BIGNUM_COLUMN_KERNELS(Sse2, Sse2Lanes, 2, )
+BIGNUM_COLUMN_KERNELS(Sse2, Sse2Lanes, 1, )
 
 struct Avx2Lanes {
     struct Sum {

@@ -292,8 +292,8 @@ TEST_P(Kernel, AgreesWithThePortableKernel) {
     EXPECT_EQ(Dec(nines), SquareOfNines(3000));
 }
 
-// Square sums its limbs in groups of 8 product limbs up to 512 limbs and of
-// 16 or 32 above; its values must be the self-product's at every limb count where
+// Square sums its limbs in groups of 8 product limbs up to 512 limbs and, on
+// most kernels, of 16 or 32 above; its values must be the self-product's at every limb count where
 // the groups end differently against the operand's end and the diagonal, on
 // both sides of the switch, with every limb maximal and with random limbs.
 TEST_P(Kernel, SquareMatchesTheSelfProductAtEveryGroupShape) {
