@@ -189,10 +189,13 @@ using RowsFunction = void (*)(int64_t*, const int64_t*, std::size_t, const int64
 
 using RowsPaddedFunction = void (*)(int64_t*, const int64_t*, std::size_t, const int64_t*, int64_t, std::size_t);
 
+using SquareColumnsFunction = void (*)(int64_t*, const int64_t*, std::size_t);
+
 struct RowKernels {
     RowFunction row;
     RowsFunction rows;
     RowsPaddedFunction rowsPadded;
+    SquareColumnsFunction squareColumns;
 };
 
 using detail::ProductKernel;
@@ -224,6 +227,101 @@ struct PortableBlock {
 };
 
 BIGNUM_ROW_KERNELS(Portable, PortableBlock, )
+
+// ---- Squares by columns ----------------------------------------------------
+//
+// Square can also build each limb of the cross sums whole: limb k is the sum
+// of a[i] a[k-i] over i < k - i. A group of 8 G product limbs k0 .. k0+8G-1 is
+// summed in registers over every i, with the limbs a[k0-i ..] loaded as they
+// come, then doubled and stored once: no partial sums go through memory and
+// the group products and the diagonal need no pass of their own. The last 4G
+// values of i, near the diagonal, count only in the lanes where i < k - i,
+// which a mask from kDiagonalMask keeps.
+//
+// The limbs are read from a copy of a with kColumnLead zero limbs before it
+// and kColumnTail after it, so that lanes with k - i outside 0 .. n-1 add 0.
+// Sums are not carried: with limbs below 2^20 and n at most 2^20, a limb
+// stays below 2^19 * 2^40 before doubling, and below 2^61 after it.
+constexpr std::size_t kColumnLead = 16;
+constexpr std::size_t kColumnTail = 40;
+constexpr std::size_t kColumnMaxLimbs = std::size_t{1} << 20;
+
+// kDiagonalMask[x] is all ones for x > 32: lane t of a group, at distance
+// d = 2i - k0 from its first limb, counts i when t > d, which is
+// kDiagonalMask[32 + t - d].
+struct DiagonalMask {
+    alignas(64) int64_t lane[64];
+};
+constexpr DiagonalMask MakeDiagonalMask() {
+    DiagonalMask m{};
+    for (std::size_t x = 0; x < 64; ++x) m.lane[x] = x > 32 ? -1 : 0;
+    return m;
+}
+constexpr DiagonalMask kDiagonalMask = MakeDiagonalMask();
+
+// A lane policy sums 8 limbs:
+//   Zero()                          the sum 0;
+//   MulAdd(s, x, a)                 s + x[0..7] a;
+//   MulAddMasked(s, x, a, m)        s + (x[0..7] a & m[0..7]);
+//   StoreDoubled(q, s)              q[0..7] := 2 s.
+// Limbs and multipliers fit 32 bits.
+#define BIGNUM_COLUMN_KERNELS(suffix, Lanes, Wide, Target)                                              \
+    template <std::size_t G>                                                                        \
+    Target [[gnu::always_inline]] inline void ColumnGroup##suffix(int64_t* q, const int64_t* c,    \
+                                                                  std::size_t n, std::size_t k0) { \
+        typename Lanes::Sum s[G];                                                                   \
+        for (std::size_t g = 0; g < G; ++g) s[g] = Lanes::Zero();                                   \
+        const std::size_t half = k0 / 2;                                                            \
+        std::size_t i = k0 + 1 > n ? k0 + 1 - n : 0;                                                \
+        for (; i < half; ++i) {                                                                     \
+            const int64_t a = c[i];                                                                 \
+            for (std::size_t g = 0; g < G; ++g) s[g] = Lanes::MulAdd(s[g], c + k0 + 8 * g - i, a);  \
+        }                                                                                           \
+        for (i = half; i < half + 4 * G; ++i) {                                                     \
+            const int64_t a = c[i];                                                                 \
+            const int64_t* const mask = kDiagonalMask.lane + 32 + k0 - 2 * i;                       \
+            for (std::size_t g = 0; g < G; ++g)                                                     \
+                s[g] = Lanes::MulAddMasked(s[g], c + k0 + 8 * g - i, a, mask + 8 * g);              \
+        }                                                                                           \
+        for (std::size_t g = 0; g < G; ++g) Lanes::StoreDoubled(q + k0 + 8 * g, s[g]);              \
+        for (std::size_t m = 0; m < 4 * G; ++m) q[k0 + 2 * m] += c[half + m] * c[half + m];         \
+    }                                                                                               \
+    Target void SquareColumns##suffix(int64_t* q, const int64_t* c, std::size_t n) {                \
+        std::size_t k0 = 0;                                                                         \
+        if (n <= kColumnNarrowLimbs) {                                                              \
+            for (; k0 + 1 < 2 * n; k0 += 8) ColumnGroup##suffix<1>(q, c, n, k0);                    \
+        } else {                                                                                    \
+            for (; k0 + 1 < 2 * n; k0 += 8 * Wide) ColumnGroup##suffix<Wide>(q, c, n, k0);           \
+        }                                                                                           \
+    }
+
+// Up to this many limbs a group is 8 limbs wide, which wastes fewer lanes at
+// the ends of the sums; above it Wide times 8, which reads the limbs Wide
+// times less often (as wide as the kernel's registers hold the sums).
+constexpr std::size_t kColumnNarrowLimbs = 512;
+
+struct PortableLanes {
+    struct Sum {
+        uint64_t v[8];
+    };
+    static Sum Zero() { return Sum{}; }
+    static Sum MulAdd(Sum s, const int64_t* x, int64_t a) {
+        for (std::size_t t = 0; t < 8; ++t)
+            s.v[t] += static_cast<uint64_t>(static_cast<uint32_t>(x[t])) * static_cast<uint32_t>(a);
+        return s;
+    }
+    static Sum MulAddMasked(Sum s, const int64_t* x, int64_t a, const int64_t* m) {
+        for (std::size_t t = 0; t < 8; ++t)
+            s.v[t] += (static_cast<uint64_t>(static_cast<uint32_t>(x[t])) * static_cast<uint32_t>(a)) &
+                      static_cast<uint64_t>(m[t]);
+        return s;
+    }
+    static void StoreDoubled(int64_t* q, const Sum& s) {
+        for (std::size_t t = 0; t < 8; ++t) q[t] = static_cast<int64_t>(2 * s.v[t]);
+    }
+};
+
+BIGNUM_COLUMN_KERNELS(Portable, PortableLanes, 2, )
 
 #if defined(__x86_64__)
 // Blocks for the three x86-64 instruction sets that matter: the baseline SSE2,
@@ -295,6 +393,77 @@ struct Avx512Block : Sse2Block {
 };
 
 BIGNUM_ROW_KERNELS(Avx512, Avx512Block, BIGNUM_TARGET_AVX512)
+
+struct Sse2Lanes {
+    struct Sum {
+        __m128i v[4];
+    };
+    static __m128i Load(const int64_t* v) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(v)); }
+    [[gnu::always_inline]] static Sum Zero() { return {{_mm_setzero_si128(), _mm_setzero_si128(), _mm_setzero_si128(), _mm_setzero_si128()}}; }
+    [[gnu::always_inline]] static Sum MulAdd(Sum s, const int64_t* x, int64_t a) {
+        const __m128i va = _mm_set1_epi64x(a);
+        for (std::size_t k = 0; k < 4; ++k) s.v[k] = _mm_add_epi64(s.v[k], _mm_mul_epu32(Load(x + 2 * k), va));
+        return s;
+    }
+    [[gnu::always_inline]] static Sum MulAddMasked(Sum s, const int64_t* x, int64_t a, const int64_t* m) {
+        const __m128i va = _mm_set1_epi64x(a);
+        for (std::size_t k = 0; k < 4; ++k)
+            s.v[k] = _mm_add_epi64(s.v[k], _mm_and_si128(_mm_mul_epu32(Load(x + 2 * k), va), Load(m + 2 * k)));
+        return s;
+    }
+    [[gnu::always_inline]] static void StoreDoubled(int64_t* q, const Sum& s) {
+        for (std::size_t k = 0; k < 4; ++k)
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(q + 2 * k), _mm_add_epi64(s.v[k], s.v[k]));
+    }
+};
+
+BIGNUM_COLUMN_KERNELS(Sse2, Sse2Lanes, 1, )
+
+struct Avx2Lanes {
+    struct Sum {
+        __m256i v[2];
+    };
+    BIGNUM_TARGET_AVX2 [[gnu::always_inline]] static __m256i Load(const int64_t* v) {
+        return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(v));
+    }
+    BIGNUM_TARGET_AVX2 [[gnu::always_inline]] static Sum Zero() { return {{_mm256_setzero_si256(), _mm256_setzero_si256()}}; }
+    BIGNUM_TARGET_AVX2 [[gnu::always_inline]] static Sum MulAdd(Sum s, const int64_t* x, int64_t a) {
+        const __m256i va = _mm256_set1_epi64x(a);
+        for (std::size_t k = 0; k < 2; ++k) s.v[k] = _mm256_add_epi64(s.v[k], _mm256_mul_epu32(Load(x + 4 * k), va));
+        return s;
+    }
+    BIGNUM_TARGET_AVX2 [[gnu::always_inline]] static Sum MulAddMasked(Sum s, const int64_t* x, int64_t a,
+                                                                     const int64_t* m) {
+        const __m256i va = _mm256_set1_epi64x(a);
+        for (std::size_t k = 0; k < 2; ++k)
+            s.v[k] = _mm256_add_epi64(s.v[k], _mm256_and_si256(_mm256_mul_epu32(Load(x + 4 * k), va), Load(m + 4 * k)));
+        return s;
+    }
+    BIGNUM_TARGET_AVX2 [[gnu::always_inline]] static void StoreDoubled(int64_t* q, const Sum& s) {
+        for (std::size_t k = 0; k < 2; ++k)
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(q + 4 * k), _mm256_add_epi64(s.v[k], s.v[k]));
+    }
+};
+
+BIGNUM_COLUMN_KERNELS(Avx2, Avx2Lanes, 4, BIGNUM_TARGET_AVX2)
+
+struct Avx512Lanes {
+    using Sum = __m512i;
+    BIGNUM_TARGET_AVX512 [[gnu::always_inline]] static Sum Zero() { return _mm512_setzero_si512(); }
+    BIGNUM_TARGET_AVX512 [[gnu::always_inline]] static Sum MulAdd(Sum s, const int64_t* x, int64_t a) {
+        return _mm512_add_epi64(s, _mm512_mul_epu32(_mm512_loadu_si512(x), _mm512_set1_epi64(a)));
+    }
+    BIGNUM_TARGET_AVX512 [[gnu::always_inline]] static Sum MulAddMasked(Sum s, const int64_t* x, int64_t a,
+                                                                       const int64_t* m) {
+        return _mm512_add_epi64(
+            s, _mm512_and_si512(_mm512_mul_epu32(_mm512_loadu_si512(x), _mm512_set1_epi64(a)), _mm512_loadu_si512(m)));
+    }
+    BIGNUM_TARGET_AVX512 [[gnu::always_inline]] static void StoreDoubled(int64_t* q, Sum s) {
+        _mm512_storeu_si512(q, _mm512_add_epi64(s, s));
+    }
+};
+
+BIGNUM_COLUMN_KERNELS(Avx512, Avx512Lanes, 4, BIGNUM_TARGET_AVX512)
 #endif
 
 bool Supported(ProductKernel kernel) {
@@ -315,11 +484,11 @@ bool Supported(ProductKernel kernel) {
 RowKernels KernelsOf(ProductKernel kernel) {
     switch (kernel) {
 #if defined(__x86_64__)
-        case ProductKernel::Avx512: return {RowAvx512, RowsAvx512, RowsPaddedAvx512};
-        case ProductKernel::Avx2: return {RowAvx2, RowsAvx2, RowsPaddedAvx2};
-        case ProductKernel::Sse2: return {RowSse2, RowsSse2, RowsPaddedSse2};
+        case ProductKernel::Avx512: return {RowAvx512, RowsAvx512, RowsPaddedAvx512, SquareColumnsAvx512};
+        case ProductKernel::Avx2: return {RowAvx2, RowsAvx2, RowsPaddedAvx2, SquareColumnsAvx2};
+        case ProductKernel::Sse2: return {RowSse2, RowsSse2, RowsPaddedSse2, SquareColumnsSse2};
 #endif
-        default: return {RowPortable, RowsPortable, RowsPaddedPortable};
+        default: return {RowPortable, RowsPortable, RowsPaddedPortable, SquareColumnsPortable};
     }
 }
 
@@ -593,8 +762,24 @@ void TInteger::Square() {
     ScopedScratchPad product(1);
     TInteger& P = *product;
     const std::size_t n = fDigits.size();
-    P.fDigits.assign(2 * n + kTail, 0);
 
+    if (n <= kColumnMaxLimbs && FitsBits(fDigits, 20)) {
+        // Every normal form (limbs below 10^6 < 2^20) up to 2^20 limbs: the
+        // cross sums are built by columns, doubled, with the squares added.
+        ScopedScratchPad columns;
+        TDigits& c = columns->fDigits;
+        c.assign(kColumnLead + n + kColumnTail, 0);
+        std::copy(fDigits.begin(), fDigits.end(), c.begin() + kColumnLead);
+        P.fDigits.assign(2 * n + kColumnTail, 0);
+        Kernels().squareColumns(P.fDigits.data(), c.data() + kColumnLead, n);
+        Normalise(P.fDigits, Base);
+        fDigits.swap(P.fDigits);
+        Sign = P.Sign;
+        Trim();
+        return;
+    }
+
+    P.fDigits.assign(2 * n + kTail, 0);
     const int64_t* a = fDigits.data();
     int64_t* p = P.fDigits.data();
     if (FitsBits(fDigits, 24)) {

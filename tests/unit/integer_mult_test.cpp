@@ -292,6 +292,28 @@ TEST_P(Kernel, AgreesWithThePortableKernel) {
     EXPECT_EQ(Dec(nines), SquareOfNines(3000));
 }
 
+// Square sums its limbs in groups of 8 product limbs up to 512 limbs and, on
+// most kernels, of 16 or 32 above; its values must be the self-product's at every limb count where
+// the groups end differently against the operand's end and the diagonal, on
+// both sides of the switch, with every limb maximal and with random limbs.
+TEST_P(Kernel, SquareMatchesTheSelfProductAtEveryGroupShape) {
+    if (!detail::UseProductKernel(GetParam())) GTEST_SKIP() << "not available on this processor";
+    std::mt19937_64 gen(11);
+    std::vector<std::size_t> limbCounts;
+    for (std::size_t n = 1; n <= 40; ++n) limbCounts.push_back(n);
+    for (std::size_t n = 505; n <= 530; ++n) limbCounts.push_back(n);
+    for (const std::size_t n : {1023u, 1024u, 1031u, 2048u}) limbCounts.push_back(n);
+    for (const std::size_t n : limbCounts) {
+        for (const std::string& digits : {Nines(6 * n), "1" + RandomDigits(gen, 6 * n - 1)}) {
+            Probe square(digits), product(digits);
+            square.Square();
+            product.Mult(product);
+            ASSERT_EQ(square.Digits(), product.Digits()) << n << " limbs";
+            ASSERT_EQ(square.GetSign(), 1);
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Kernels, Kernel,
                          ::testing::Values(ProductKernel::Portable, ProductKernel::Sse2, ProductKernel::Avx2,
                                            ProductKernel::Avx512),
