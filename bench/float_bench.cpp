@@ -84,4 +84,36 @@ void BM_RoundToPrec(benchmark::State& state) {
 }
 BENCHMARK(BM_RoundToPrec)->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond)->Complexity();
 
+// Round to a number of decimals far from the digits, as the edge cases ask
+// for it: x = 2000000000 keeps every digit, x = -2000000000 drops every one,
+// and the middle case cuts among the digits. Each costs what the number's own
+// digits cost, whatever x is.
+void BM_RoundDecimals(benchmark::State& state, int32_t x) {
+    StartModules();
+    TBigFloat source;
+    source.Assign(NumberText(state.range(0)));
+    TBigFloat y;
+    for (auto _ : state) {
+        state.PauseTiming();
+        y.Assign(source);
+        state.ResumeTiming();
+        y.Round(x);
+        benchmark::DoNotOptimize(y.exponent);
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK_CAPTURE(BM_RoundDecimals, KeepsEveryDigit, 2000000000)
+    ->RangeMultiplier(10)
+    ->Range(1000, 100000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RoundDecimals, DropsEveryDigit, -2000000000)
+    ->RangeMultiplier(10)
+    ->Range(1000, 100000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RoundDecimals, AmongTheDigits, 10)
+    ->RangeMultiplier(10)
+    ->Range(1000, 100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
+
 }  // namespace
