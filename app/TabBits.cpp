@@ -19,8 +19,6 @@ using platform::ShowMessage;
 
 namespace {
 
-constexpr char16_t kBackspace = 8;
-
 qsizetype BitCount(const QString& text) { return text.size() - text.count(u' '); }
 
 // The bit text of a value: its memory image, most significant bit first.
@@ -90,11 +88,10 @@ void TfmZerbicLinux::edDigit2KeyDown(QObject*, quint16&, QChar& KeyChar, Qt::Key
 }
 
 void TfmZerbicLinux::edBinKeyDown(QObject*, quint16&, QChar& KeyChar, Qt::KeyboardModifiers) {
-    const char16_t c = KeyChar.unicode();
-    // Keys that bring no character (Delete, the arrows) always pass. So does
-    // backspace: suppressing its character would suppress the key, and the
+    // Suppressing backspace's character would suppress the key, and the
     // deleting keys must keep working at the cap.
-    if (c == 0 || c == kBackspace) return;
+    if (number_type::AlwaysPasses(KeyChar)) return;
+    const char16_t c = KeyChar.unicode();
     const number_type::TNumberType* type = number_type::Of(cbTypeData2->currentIndex());
     const bool bit = c == u'0' || c == u'1' || c == u' ';
     // The cap counts bits only; spaces typed below it go at the next key release.

@@ -19,8 +19,6 @@ using platform::StrToInt;
 
 namespace {
 
-constexpr char16_t kBackspace = 8;
-
 // An overload set for std::visit.
 template <class... F>
 struct TOverloaded : F... {
@@ -145,22 +143,13 @@ void TfmZerbicLinux::cbTypeData1Change(QObject*) {
         laTypeData1->setText(QString::fromUtf16(type->description));
 }
 
-QString TfmZerbicLinux::TypeDescription(int typeIndex) {
-    const number_type::TNumberType* type = number_type::Of(typeIndex);
-    return type ? QString::fromUtf16(type->description) : QString();
-}
-
-bool TfmZerbicLinux::AcceptsDecimalChar(int typeIndex, QChar KeyChar) {
-    return number_type::AcceptsDecimalChar(typeIndex, KeyChar);
-}
-
 void TfmZerbicLinux::edDigit1KeyDown(QObject*, quint16&, QChar& KeyChar, Qt::KeyboardModifiers) {
-    if (!AcceptsDecimalChar(cbTypeData1->currentIndex(), KeyChar)) KeyChar = QChar(0);
+    if (!number_type::AcceptsDecimalChar(cbTypeData1->currentIndex(), KeyChar)) KeyChar = QChar(0);
 }
 
 void TfmZerbicLinux::edBytesKeyDown(QObject*, quint16&, QChar& KeyChar, Qt::KeyboardModifiers) {
+    if (number_type::AlwaysPasses(KeyChar)) return;
     const char16_t c = KeyChar.unicode();
-    if (c == 0 || c == kBackspace) return;
     const bool hex = c == u' ' || (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'F') || (c >= u'a' && c <= u'f');
     const number_type::TNumberType* type = number_type::Of(cbTypeData1->currentIndex());
     if (!hex || !type || edBytes->text().size() >= type->byteTextLength) KeyChar = QChar(0);

@@ -25,16 +25,19 @@ const TNumberType kTypes[] = {
      u"Ошибка ввода. Введите 8 байт в Hex-виде через пробел.", u"Ошибка ввода. Введите 64 бита.", 552, 583, 622},
 };
 
-constexpr char16_t kBackspace = 8;
-
 }  // namespace
+
+bool AlwaysPasses(QChar keyChar) {
+    constexpr char16_t kBackspace = 8;
+    return keyChar.unicode() == 0 || keyChar.unicode() == kBackspace;
+}
 
 const TNumberType* Of(int typeIndex) {
     return typeIndex >= 0 && typeIndex < static_cast<int>(std::size(kTypes)) ? &kTypes[typeIndex] : nullptr;
 }
 
 bool AcceptsDecimalChar(int typeIndex, QChar keyChar) {
-    if (keyChar.unicode() == 0 || keyChar.unicode() == kBackspace) return true;
+    if (AlwaysPasses(keyChar)) return true;
     const TNumberType* type = Of(typeIndex);
     return type && QStringView(type->decimalChars).contains(keyChar);
 }

@@ -27,8 +27,13 @@ struct TNumberType {
 // The type of a combo box item index; nullptr for an index outside 0..3.
 const TNumberType* Of(int typeIndex);
 
-// Whether a decimal field of the type takes the typed character; the
-// character 0 (a key that brings none) and backspace always pass.
+// Keys that bring no character (the character 0: Delete, the arrows) and
+// backspace pass every key filter of the two tabs, so the keys that move the
+// caret or delete keep working also at a field's cap.
+bool AlwaysPasses(QChar keyChar);
+
+// Whether a decimal field of the type takes the typed character; the keys
+// that always pass included.
 bool AcceptsDecimalChar(int typeIndex, QChar keyChar);
 
 // A value of one of the four types.

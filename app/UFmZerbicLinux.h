@@ -59,10 +59,6 @@ public:
     // Limits on the digits before the exponent (not counting "-", ",", ".").
     static bool ValidSingle(const QString& str);
     static bool ValidDouble(const QString& str);
-    // Shared with the bit-pattern tab, which has the same four types: the
-    // description of a type index, and whether its decimal field takes KeyChar.
-    static QString TypeDescription(int typeIndex);
-    static bool AcceptsDecimalChar(int typeIndex, QChar KeyChar);
 
     // --- Keypad tab (TabKeypad.cpp) ---
     // The base conversion (Zerbic.h), with the result grouped for cbOut while
