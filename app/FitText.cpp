@@ -35,6 +35,14 @@ int LineHeight(const QLabel* label, const QFont& font) {
     return static_cast<int>(std::ceil(QFontMetricsF(font).height())) + m.top() + m.bottom() + 2 * label->margin();
 }
 
+// `font` as it is while `fits` accepts it, else the first smaller pixel size
+// it accepts, else the smallest size tried.
+template <class Fits>
+QFont ShrunkUntil(QFont font, int smallest, Fits fits) {
+    for (int size = QFontInfo(font).pixelSize() - 1; !fits(font) && size >= smallest; --size) font.setPixelSize(size);
+    return font;
+}
+
 // Leftmost and rightmost columns the label may take in its parent.
 std::pair<int, int> Bounds(const QLabel* label, const QRect& home) {
     const auto* neighbour = label->property(kNeighbour).value<QObject*>();
@@ -47,16 +55,12 @@ std::pair<int, int> Bounds(const QLabel* label, const QRect& home) {
 void Fit(QLabel* label) {
     const QRect home = label->property(kHome).toRect();
     if (home.isNull()) return;
-    QFont font = label->property(kHomeFont).value<QFont>();
+    const QFont homeFont = label->property(kHomeFont).value<QFont>();
     const auto [left, right] = Bounds(label, home);
-    QRect place = Place(home, TextWidth(label, font), left, right);
+    QRect place = Place(home, TextWidth(label, homeFont), left, right);
     // No place is wide enough: a smaller font rather than a cut text.
-    if (TextWidth(label, font) > place.width()) {
-        for (int size = QFontInfo(font).pixelSize() - 1; size >= kSmallestPixelSize; --size) {
-            font.setPixelSize(size);
-            if (TextWidth(label, font) <= place.width()) break;
-        }
-    }
+    const QFont font = ShrunkUntil(homeFont, kSmallestPixelSize,
+                                   [&](const QFont& f) { return TextWidth(label, f) <= place.width(); });
     if (font != label->font()) label->setFont(font);
     const int height = std::max(home.height(), LineHeight(label, font));
     place.setTop(home.top() - (height - home.height()) / 2);
@@ -77,14 +81,10 @@ int EditTextWidth(const QLineEdit* edit) {
 
 // The field's own font while the text fits in it, else a smaller one.
 void FitEdit(QLineEdit* edit, const QFont& home) {
-    QFont font = home;
     const int room = EditTextWidth(edit);
-    if (QFontMetricsF(font).horizontalAdvance(edit->text()) > room) {
-        for (int size = QFontInfo(font).pixelSize() - 1; size >= kSmallestEditPixelSize; --size) {
-            font.setPixelSize(size);
-            if (QFontMetricsF(font).horizontalAdvance(edit->text()) <= room) break;
-        }
-    }
+    const QFont font = ShrunkUntil(home, kSmallestEditPixelSize, [&](const QFont& f) {
+        return QFontMetricsF(f).horizontalAdvance(edit->text()) <= room;
+    });
     if (font != edit->font()) edit->setFont(font);
 }
 
