@@ -107,13 +107,10 @@ void TWrapLabel::paintEvent(QPaintEvent* event) {
     layout_.draw(&painter, QPointF(area.left(), BlockTop()));
 }
 
-void TWrapLabel::resizeEvent(QResizeEvent* event) {
-    dirty_ = true;
-    QLabel::resizeEvent(event);
-}
-
 void TWrapLabel::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) dirty_ = true;
+    // Text, size and font are compared at the next Sync; a new style changes
+    // none of them.
+    if (event->type() == QEvent::StyleChange) dirty_ = true;
     QLabel::changeEvent(event);
 }
 

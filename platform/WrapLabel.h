@@ -42,7 +42,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
@@ -60,6 +59,6 @@ private:
     mutable QString laidOutText_;
     mutable QSize laidOutSize_;
     mutable QFont laidOutFont_;
-    mutable bool dirty_ = true;
+    mutable bool dirty_ = true;  // a change of style, which nothing above shows
     mutable qreal blockHeight_ = 0;
 };
