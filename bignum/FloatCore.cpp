@@ -2,6 +2,7 @@
 // precision setting, and the mantissa manipulations by whole limbs and by
 // decimal digits on which rounding, text and arithmetic are built.
 #include <algorithm>
+#include <cstddef>
 
 #include "BigFloats.h"
 #include "Checked.h"
@@ -190,23 +191,24 @@ void TBigFloat::MoveBaseLeft(int32_t n) {
 // The carry runs through the limbs that are full (base - 1). When it stops in
 // the top limb, that limb may gain a digit, which moves the decimal point; when
 // every limb was full, the mantissa becomes 1 followed by zeros, keeping its
-// digit count, and the point moves by one.
+// digit count, and the point moves by one. Where the carry stops is found
+// before any limb changes, so that a point moved out of the exponent's range
+// fails with the number as it was.
 void TBigFloat::Add1up() {
     TDigits& limbs = decpart.fDigits;
     if (decpart.IsZero()) throw EInternalError("Add1up needs a non-zero mantissa");
     const int64_t full = decpart.Base - 1;
     std::size_t i = 0;
-    while (i < limbs.size() && limbs[i] == full) limbs[i++] = 0;
-    if (i + 1 < limbs.size()) {
+    while (i < limbs.size() && limbs[i] == full) ++i;
+    const bool newLeadingDigit =
+        i == limbs.size() || (i + 1 == limbs.size() && LimbDigitCount(limbs[i] + 1) > LimbDigitCount(limbs[i]));
+    const int32_t newExponent = newLeadingDigit ? checked::add(exponent, 1) : exponent;
+    std::fill(limbs.begin(), limbs.begin() + static_cast<std::ptrdiff_t>(i), 0);
+    if (i < limbs.size())
         ++limbs[i];
-    } else if (i + 1 == limbs.size()) {
-        const int32_t before = LimbDigitCount(limbs[i]);
-        ++limbs[i];
-        if (LimbDigitCount(limbs[i]) > before) exponent = checked::add(exponent, 1);
-    } else {
+    else
         limbs.back() = decpart.Base / 10;
-        exponent = checked::add(exponent, 1);
-    }
+    exponent = newExponent;
 }
 
 void TBigFloat::Compact() {

@@ -362,11 +362,13 @@ void TBigFloat::Power(const TBigFloat& power, int32_t MaxSig) {
             ShowMessage(kPowerZeroNegative);
             return;
         }
+        // A refused precision must fail before the zero is replaced.
+        const uint16_t setting = floatdetail::CheckedSigDigits(MaxSig);
         if (s > 0)
             AssignZero();
         else
             AssignOne();
-        SetSigDigits(MaxSig);
+        sigdigits = setting;
         return;
     }
     // e^(power * ln v) in a working number: the power may be the receiver

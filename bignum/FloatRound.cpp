@@ -24,21 +24,25 @@ int32_t TBigFloat::AlignCut(int32_t r) {
 // A precision below one digit is outside the operation's domain; it rounds to
 // one digit so that the result stays a consistent number.
 void TBigFloat::RoundToPrec(int32_t MaxSig) {
-    if (MaxSig > sigdigits) sigdigits = floatdetail::CheckedSigDigits(MaxSig);
+    // The raised setting is checked now and stored only once the rounding has
+    // succeeded, so that a failure leaves the whole number as it was.
+    const uint16_t setting = MaxSig > sigdigits ? floatdetail::CheckedSigDigits(MaxSig) : sigdigits;
     const int32_t target = std::max(MaxSig, 1);
     const TDigits& limbs = decpart.Digits();
     const int64_t digits = static_cast<int64_t>(GetBasePower()) * static_cast<int64_t>(limbs.size() - 1) +
                            LimbDigitCount(limbs.back());
-    if (target >= digits) return;
-    // A carry into a new leading digit raises the exponent by one, which at
-    // the top of its range fails after the digits are cut.
-    floatdetail::WithExponentIn(*this, exponent, int64_t{exponent} + 1, [&] {
-        const int32_t n = AlignCut(checked::narrow<int32_t>(digits - target));
-        // The highest removed limb starts with the first removed digit.
-        const bool up = decpart.Digits()[static_cast<std::size_t>(n - 1)] >= decpart.GetBase() / 2;
-        MoveBaseRight(n);
-        if (up) Add1up();
-    });
+    if (target < digits) {
+        // A carry into a new leading digit raises the exponent by one, which
+        // at the top of its range fails after the digits are cut.
+        floatdetail::WithExponentIn(*this, exponent, int64_t{exponent} + 1, [&] {
+            const int32_t n = AlignCut(checked::narrow<int32_t>(digits - target));
+            // The highest removed limb starts with the first removed digit.
+            const bool up = decpart.Digits()[static_cast<std::size_t>(n - 1)] >= decpart.GetBase() / 2;
+            MoveBaseRight(n);
+            if (up) Add1up();
+        });
+    }
+    sigdigits = setting;
 }
 
 void TBigFloat::RoundToPrec() { RoundToPrec(sigdigits); }

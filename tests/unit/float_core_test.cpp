@@ -303,8 +303,14 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(FloatTest, Add1upGuardsItsPreconditionAndTheExponent) {
     TBigFloat x;
     EXPECT_THROW(Access::Add1up(x), EInternalError);
-    Set(x, "99", std::numeric_limits<int32_t>::max());
-    EXPECT_THROW(Access::Add1up(x), EIntOverflow);
+    // A carry into a new leading digit at the top of the exponent range
+    // fails and leaves the number as it was, whether it stops in the top
+    // limb or runs through every limb.
+    for (const char* mantissa : {"99", "999999999999"}) {
+        Set(x, mantissa, std::numeric_limits<int32_t>::max());
+        EXPECT_THROW(Access::Add1up(x), EIntOverflow) << mantissa;
+        EXPECT_EQ(floattest::Repr(x), std::string(mantissa) + " e2147483647");
+    }
 }
 
 // ---- Whole-limb moves and Compact ------------------------------------------------------

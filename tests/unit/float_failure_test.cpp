@@ -36,7 +36,15 @@ TBigFloat* Make(TBigFloat& x, const char* mantissa, int32_t exponent, int32_t si
     return &x;
 }
 
-std::string Whole(const TBigFloat& x) { return Repr(x) + " s" + std::to_string(x.sigdigits); }
+// Everything the receiver holds: the value's digits and exponent, the
+// precision setting, and the mantissa's sign, limbs and limb base, so that a
+// failure that rebuilt the same value in another form would show too.
+std::string Whole(const TBigFloat& x) {
+    std::string limbs;
+    for (const int64_t limb : x.decpart.Digits()) limbs += " " + std::to_string(limb);
+    return Repr(x) + " s" + std::to_string(x.sigdigits) + " sign " + std::to_string(x.decpart.GetSign()) +
+           " limbs" + limbs + " base " + std::to_string(x.decpart.GetBase());
+}
 
 TEST_P(FailedOperation, LeavesTheReceiverAsItWas) {
     const FailureCase& c = GetParam();
@@ -96,6 +104,9 @@ INSTANTIATE_TEST_SUITE_P(
                         x.AbsAdd(*Make(b, "-9", kTop));
                     }},
         FailureCase{"RoundingCarriesBeyondRange", "99", kTop, 16, [](TBigFloat& x) { x.RoundToPrec(1); }},
+        // The precision asked for is above the setting, which would rise.
+        FailureCase{"RaisedRoundingCarriesBeyondRange", "999", kTop, 1, [](TBigFloat& x) { x.RoundToPrec(2); }},
+        FailureCase{"RoundingPrecisionOutOfRange", "123", 2, 16, [](TBigFloat& x) { x.RoundToPrec(70000); }},
         FailureCase{"CeilingCarriesBeyondRange", "95", kTop, 16, [](TBigFloat& x) { x.Ceiling(1 - kTop); }},
         FailureCase{"FloorUnitBeyondRange", "-5", -5, 16, [](TBigFloat& x) { x.Floor(INT32_MIN + 4); }},
         FailureCase{"AssignIntegerTooLong", "-42", 3, 16,
@@ -111,6 +122,17 @@ INSTANTIATE_TEST_SUITE_P(
                     [](TBigFloat& x) {
                         TBigFloat p;
                         x.Power(*Make(p, "1", kTop - 3), 20);
+                    }},
+        // A zero base (here 0.000, exponent -3) gives 0 or 1 without a logarithm.
+        FailureCase{"PowerOfZeroPrecisionOutOfRange", "0", -3, 16,
+                    [](TBigFloat& x) {
+                        TBigFloat p;
+                        x.Power(*Make(p, "2", 1), 70000);
+                    }},
+        FailureCase{"ZeroToTheZeroPrecisionOutOfRange", "0", -3, 16,
+                    [](TBigFloat& x) {
+                        TBigFloat p;
+                        x.Power(p, -1);
                     }},
         FailureCase{"ExpTooBig", "15", 10, 16, [](TBigFloat& x) { x.Exp(20); }},
         FailureCase{"LogPrecisionOutOfRange", "2", 1, 16, [](TBigFloat& x) { x.Log(65530); }},

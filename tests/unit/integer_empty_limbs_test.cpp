@@ -51,6 +51,7 @@ TEST_P(EmptiedReceiver, GivesTheResultForZeroOrRaisesTheRangeError) {
         if (c.want == nullptr) {
             EXPECT_THROW(c.op(v), ERangeError) << "from " << start;
             EXPECT_TRUE(v.Digits().empty()) << "changed before it refused, from " << start;
+            EXPECT_EQ(v.GetSign(), start[0] == '-' ? -1 : 1) << "changed before it refused, from " << start;
         } else {
             c.op(v);
             EXPECT_EQ(Dec(v), c.want) << "from " << start;
