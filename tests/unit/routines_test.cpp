@@ -297,6 +297,11 @@ TEST(NumberText, WrittenForms) {
     EXPECT_EQ(SingleToText(0.1f), QStringLiteral("0.1"));
     EXPECT_EQ(SingleToText(16777216.0f), QStringLiteral("16777216"));
     EXPECT_EQ(SingleToText(std::numeric_limits<float>::max()), QStringLiteral("3.4028235E38"));
+    // Values whose fixed text runs to hundreds of characters before the
+    // shorter exponent form is chosen.
+    EXPECT_EQ(DoubleToText(std::numeric_limits<double>::max()), QStringLiteral("1.7976931348623157E308"));
+    EXPECT_EQ(DoubleToText(-std::numeric_limits<double>::denorm_min()), QStringLiteral("-5E-324"));
+    EXPECT_EQ(SingleToText(std::numeric_limits<float>::denorm_min()), QStringLiteral("1E-45"));
 }
 
 TEST(NumberText, ReadingTheWrittenTextGivesTheSameValue) {
