@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <locale.h>
 #include <string>
+#include <system_error>
 
 #include "Dialogs.h"
 
@@ -50,11 +51,20 @@ TNumberText Read(const QString& text, T& value) {
 }
 
 // The shortest digits of the value in one notation ("1.5e-07" style for scientific).
+// to_chars fails only when the text does not fit the buffer; the fixed text of
+// an extreme double runs to some 330 characters, so the buffer grows until the
+// text fits rather than being sized for the worst case by hand.
 template <class T>
 std::string Shortest(T value, std::chars_format format) {
-    char buf[512];  // the longest fixed text of a double has about 330 characters
-    const auto end = std::to_chars(buf, buf + sizeof buf, value, format).ptr;
-    return std::string(buf, end);
+    std::string text(32, '\0');
+    for (;;) {
+        const auto [end, error] = std::to_chars(text.data(), text.data() + text.size(), value, format);
+        if (error == std::errc{}) {
+            text.resize(static_cast<std::size_t>(end - text.data()));
+            return text;
+        }
+        text.resize(2 * text.size());
+    }
 }
 
 // "1.5e-07" -> "1.5E-7", "1e+20" -> "1E20"

@@ -10,6 +10,8 @@
 #include "Dialogs.h"
 #include "Forms.h"
 #include "Hooks.h"
+#include "SysUtils.h"
+#include "UFmZerbicLinux.h"
 
 TModules::~TModules() {
     while (!stops_.empty()) {
@@ -28,7 +30,25 @@ void TModules::Start(const std::function<void()>& start, std::function<void()> s
     stops_.push_back(std::move(stop));
 }
 
+namespace {
+
+// The library's decimal separator for the user's one: a comma or a point. The
+// library holds one plain character, and the keypad reads its texts with either
+// of these two, so any other separator (such as the Arabic one) leaves the point.
+char LibraryDecimalSeparator(const QString& system) { return system == QLatin1String(",") ? ',' : '.'; }
+
+}  // namespace
+
 void StartModules(TModules& modules) {
+    // The process-wide number format comes first, from the user's locale, as
+    // the library's texts are written and read with it from its start-up on.
+    const bignum::TFormatSettings saved = bignum::FormatSettings();
+    modules.Start(
+        [] {
+            bignum::FormatSettings().DecimalSeparator =
+                LibraryDecimalSeparator(platform::SystemDecimalSeparator());
+        },
+        [saved] { bignum::FormatSettings() = saved; });
     modules.Start(
         [] {
             bignum::SetMessageHook(
@@ -64,4 +84,15 @@ int RunMainBlock(const std::function<void(TModules&)>& block) {
         std::fprintf(stderr, "Quillon: unhandled exception\n");
     }
     return kUnhandledExceptionStatus;
+}
+
+int RunProgram(int argc, char* argv[]) {
+    return RunMainBlock([&](TModules& modules) {
+        StartModules(modules);
+        platform::TApplication Application(argc, argv);
+        Application.Initialize();
+        StartInterface();
+        Application.CreateForm(fmZerbicLinux);
+        Application.Run();
+    });
 }

@@ -20,9 +20,10 @@ private:
     std::vector<std::function<void()>> stops_;
 };
 
-// Starts the program's modules: the arithmetic library's host hooks (message
-// box and event processing through the platform), then the big integers, then
-// the big floats.
+// Starts the program's modules: the process-wide number format (the decimal
+// separator of the user's locale, which the arithmetic library's texts use),
+// the arithmetic library's host hooks (message box and event processing
+// through the platform), then the big integers, then the big floats.
 void StartModules(TModules& modules);
 
 // The interface's start-up step, once the application object is initialised:
@@ -36,3 +37,8 @@ inline constexpr int kUnhandledExceptionStatus = 217;
 // Runs the main block with a fresh set of modules. An exception that escapes it
 // is reported on standard error and gives the exit status 217; otherwise 0.
 int RunMainBlock(const std::function<void(TModules&)>& block);
+
+// The program as its entry runs it: the modules, the application object and
+// the main window until the window closes, then the modules' shut-down.
+// Returns the exit status.
+int RunProgram(int argc, char* argv[]);

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 
 namespace platform {
 
@@ -65,6 +66,8 @@ QString Trim(const QString& s) {
     while (e > b && s[e - 1].unicode() <= u' ') --e;
     return s.mid(b, e - b);
 }
+
+QString SystemDecimalSeparator() { return QLocale::system().decimalPoint(); }
 
 QString GetCurrentDir() {
     QString dir = QDir::currentPath();

@@ -1,6 +1,7 @@
 #pragma once
 // The small text and file helpers the window uses: integer conversions in the
-// forms the window's fields hold, trimming, and the working directory.
+// forms the window's fields hold, trimming, the user's decimal separator and
+// the working directory.
 #include <QString>
 #include <cstdint>
 #include <stdexcept>
@@ -36,6 +37,12 @@ QString IntToStr(int64_t value);
 QString IntToHex(uint64_t value, int digits);
 // Removes spaces and control characters (code <= 32) at both ends.
 QString Trim(const QString& s);
+
+// The decimal separator of the user's number format, from the locale that the
+// environment names (LC_ALL, LC_NUMERIC, LANG). Read from the toolkit's own
+// locale tables, so it needs no locale installed in the C library and leaves
+// the process's C locale as it is.
+QString SystemDecimalSeparator();
 
 // The current directory, without a trailing separator (except "/" itself).
 QString GetCurrentDir();

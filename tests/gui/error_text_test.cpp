@@ -1,6 +1,6 @@
 // Error messages built from the user's text carry the whole text, whatever
-// characters it holds: a NUL in the middle does not cut the message short,
-// neither in the error itself nor on its way to the error box.
+// characters it holds: a NUL in the middle does not cut the message short on
+// its way to the error box (the error itself: tests/unit/sys_utils_test.cpp).
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -32,15 +32,6 @@ const TTextCase kTextsWithNul[] = {
 };
 
 class TextWithNul : public ::testing::TestWithParam<TTextCase> {};
-
-TEST_P(TextWithNul, StrToIntErrorNamesTheWholeText) {
-    try {
-        platform::StrToInt(GetParam().text);
-        ADD_FAILURE() << "accepted";
-    } catch (const platform::EConvertError& e) {
-        EXPECT_EQ(e.Message, NotAnInteger(GetParam().text));
-    }
-}
 
 TEST_P(TextWithNul, ErrorBoxShowsTheWholeMessage) {
     TRecorders rec;

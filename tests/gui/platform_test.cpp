@@ -1,5 +1,6 @@
-// The platform layer: integer conversion, event dispatch and binding, key
-// suppression, clickable widgets, message dialogs and the clipboard.
+// The platform layer's widget side: event dispatch and binding, key
+// suppression, clickable widgets, message dialogs, the clipboard and the
+// process runner. Its text helpers are tested in tests/unit/sys_utils_test.cpp.
 #include <gtest/gtest.h>
 
 #include <QClipboard>
@@ -21,65 +22,11 @@
 
 #include "Events.h"
 #include "Recorders.h"
-#include "SysUtils.h"
 #include "Window.h"
-#include "TestNames.h"
 
 using namespace testing_support;
-using platform::EConvertError;
-using platform::StrToInt;
 
 namespace {
-
-struct TStrToIntCase {
-    const char* text;
-    int32_t value;
-    friend std::ostream& operator<<(std::ostream& os, const TStrToIntCase& c) { return os << '"' << c.text << '"'; }
-};
-
-class StrToIntAccepts : public ::testing::TestWithParam<TStrToIntCase> {};
-
-TEST_P(StrToIntAccepts, Value) {
-    EXPECT_EQ(StrToInt(QString::fromLatin1(GetParam().text)), GetParam().value);
-}
-
-INSTANTIATE_TEST_SUITE_P(Texts, StrToIntAccepts,
-                         ::testing::Values(TStrToIntCase{"0", 0}, TStrToIntCase{"4660", 4660},
-                                           TStrToIntCase{"-1", -1}, TStrToIntCase{"+17", 17},
-                                           TStrToIntCase{"007", 7},
-                                           TStrToIntCase{"2147483647", std::numeric_limits<int32_t>::max()},
-                                           TStrToIntCase{"-2147483648", std::numeric_limits<int32_t>::min()},
-                                           TStrToIntCase{"$ff", 255}, TStrToIntCase{"$Ab", 0xAB},
-                                           TStrToIntCase{"$7FFFFFFF", std::numeric_limits<int32_t>::max()},
-                                           TStrToIntCase{"$FFFFFFFF", -1},
-                                           TStrToIntCase{"$000000001", 1}),
-                         test_names::Named{[](const auto& c) { return test_names::Spelled(c.text); }});
-
-class StrToIntRejects : public ::testing::TestWithParam<const char*> {};
-
-TEST_P(StrToIntRejects, WithTheTextInTheMessage) {
-    const QString text = QString::fromLatin1(GetParam());
-    try {
-        StrToInt(text);
-        ADD_FAILURE() << "accepted " << GetParam();
-    } catch (const EConvertError& e) {
-        EXPECT_EQ(QString::fromUtf8(e.what()), QStringLiteral("'%1' is not a valid integer value").arg(text));
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(Texts, StrToIntRejects,
-                         ::testing::Values("", "-", "+", "5-", "1,2", " 5", "5 ", "2147483648", "-2147483649",
-                                           "99999999999", "$", "$GG", "$1G", "$100000000", "-$1", "0x10",
-                                           "1e3"),
-                         test_names::Named{[](const char* text) { return test_names::Spelled(text); }});
-
-TEST(SysUtils, TrimIntToHexIntToStr) {
-    EXPECT_EQ(platform::Trim(QStringLiteral(" \t 34 12  \n")), QStringLiteral("34 12"));
-    EXPECT_EQ(platform::Trim(QStringLiteral("   ")), QString());
-    EXPECT_EQ(platform::IntToHex(0xAB, 2), QStringLiteral("AB"));
-    EXPECT_EQ(platform::IntToHex(5, 2), QStringLiteral("05"));
-    EXPECT_EQ(platform::IntToStr(-2147483648LL), QStringLiteral("-2147483648"));
-}
 
 // A form whose handlers record what reached them.
 class TProbeForm : public QWidget {

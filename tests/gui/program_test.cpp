@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
+#include <QProcess>
 #include <QTimer>
 #include <functional>
 #include <memory>
@@ -98,6 +99,51 @@ TEST(MainBlock, ClosingTheWindowEndsTheRunWithStatusZero) {
     EXPECT_TRUE(aboutShown);
     EXPECT_EQ(fmZerbicLinux, nullptr);  // the application destroyed its window
 }
+
+// The program started from its own entry in a child process, under the number
+// format that the environment names: the lines its probe reports once the
+// window shows.
+QStringList RunProgramUnder(const QString& lang) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const QString& name : env.keys())
+        if (name.startsWith(QStringLiteral("LC_"))) env.remove(name);
+    env.insert(QStringLiteral("LANG"), lang);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(QUILLON_PROGRAM_PROBE), {});
+    const bool finished = program.waitForFinished(120000);
+    EXPECT_TRUE(finished) << "the program did not end";
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
+    return QString::fromUtf8(program.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+}
+
+struct TLocaleCase {
+    const char* name;
+    const char* lang;
+    char separator;  // the arithmetic library's decimal separator in that locale
+    friend void PrintTo(const TLocaleCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ProgramStartUp : public ::testing::TestWithParam<TLocaleCase> {};
+
+// The library's texts use the system's decimal separator; the keypad reads
+// them and still writes its results with a point, the same in every locale.
+TEST_P(ProgramStartUp, TakesTheDecimalSeparatorFromTheSystemLocale) {
+    const QStringList lines = RunProgramUnder(QString::fromLatin1(GetParam().lang));
+    EXPECT_EQ(lines, (QStringList{QStringLiteral("separator %1").arg(QLatin1Char(GetParam().separator)),
+                                  QStringLiteral("keypad 10 0.1 2 0.0001"), QStringLiteral("keypad 16 A.8 10 10.5"),
+                                  QStringLiteral("keypad 16 FF.8 8 377.4"),
+                                  QStringLiteral("keypad 10 0.1234 2 0.000 1111 1100 1011 1001")}));
+}
+
+// A separator that is neither a point nor a comma (Arabic writes U+066B) is
+// not one the library's single-character setting carries: the point stays.
+INSTANTIATE_TEST_SUITE_P(Locales, ProgramStartUp,
+                         ::testing::Values(TLocaleCase{"C", "C", '.'}, TLocaleCase{"Russian", "ru_RU.UTF-8", ','},
+                                           TLocaleCase{"Arabic", "ar_EG.UTF-8", '.'}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // What a real box showed: its title, text and button captions.
 struct TShownBox {

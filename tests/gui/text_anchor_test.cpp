@@ -1,71 +1,18 @@
 // The readers of the type tabs take a number only when the whole text is the
 // number: nothing may stand before or after it, not even a line break that a
-// paste brings along.
+// paste brings along. Here a pasted line reaches the window's fields; the
+// readers themselves are tested in tests/unit.
 #include <gtest/gtest.h>
 
 #include <QClipboard>
 #include <QGuiApplication>
 
-#include "NumberText.h"
 #include "Recorders.h"
-#include "SysUtils.h"
 #include "Window.h"
 
 using namespace testing_support;
 
 namespace {
-
-struct TTextCase {
-    const char* name;
-    QString text;
-    friend void PrintTo(const TTextCase& c, std::ostream* os) { *os << c.name; }
-};
-
-std::string CaseName(const ::testing::TestParamInfo<TTextCase>& info) { return info.param.name; }
-
-const QString kNul(QChar(0));
-
-// Texts that hold a valid number and something else besides.
-const TTextCase kNumberAndMore[] = {
-    {"TrailingLineFeed", QStringLiteral("1.5\n")},
-    {"ZeroAndLineFeed", QStringLiteral("0\n")},
-    {"TrailingCarriageReturnLineFeed", QStringLiteral("1.5\r\n")},
-    {"LeadingLineFeed", QStringLiteral("\n1.5")},
-    {"ExponentAndLineFeed", QStringLiteral("1E5\n")},
-    {"TwoLines", QStringLiteral("1.5\n2")},
-    {"TrailingSpace", QStringLiteral("1.5 ")},
-    {"LeadingSpace", QStringLiteral(" 1.5")},
-    {"TrailingTab", QStringLiteral("1.5\t")},
-    {"TrailingNul", QStringLiteral("1.5") + kNul},
-    {"NulInside", QStringLiteral("1") + kNul + QStringLiteral("5")},
-};
-
-class FloatTextRefuses : public ::testing::TestWithParam<TTextCase> {};
-
-TEST_P(FloatTextRefuses, AsSingleAndAsDouble) {
-    float f = 7;
-    double d = 7;
-    EXPECT_EQ(TextToSingle(GetParam().text, f), TNumberText::NotANumber);
-    EXPECT_EQ(TextToDouble(GetParam().text, d), TNumberText::NotANumber);
-    EXPECT_EQ(f, 7);
-    EXPECT_EQ(d, 7);
-}
-
-INSTANTIATE_TEST_SUITE_P(NumberAndMore, FloatTextRefuses, ::testing::ValuesIn(kNumberAndMore), CaseName);
-
-class StrToIntRefusesLines : public ::testing::TestWithParam<TTextCase> {};
-
-TEST_P(StrToIntRefusesLines, WithAConvertError) {
-    EXPECT_THROW(platform::StrToInt(GetParam().text), platform::EConvertError);
-}
-
-INSTANTIATE_TEST_SUITE_P(NumberAndMore, StrToIntRefusesLines,
-                         ::testing::Values(TTextCase{"TrailingLineFeed", QStringLiteral("15\n")},
-                                           TTextCase{"TrailingCarriageReturnLineFeed", QStringLiteral("15\r\n")},
-                                           TTextCase{"LeadingLineFeed", QStringLiteral("\n15")},
-                                           TTextCase{"HexAndLineFeed", QStringLiteral("$1F\n")},
-                                           TTextCase{"TrailingNul", QStringLiteral("15") + kNul}),
-                         CaseName);
 
 // A pasted line (the clipboard text ends with a line feed) in the decimal
 // field of either type tab, with Single or Double chosen: the number is

@@ -1,6 +1,8 @@
 // Feeds the keypad's base conversion from standard input for the oracle
 // script: each line is "source base<TAB>target base<TAB>precision<TAB>number",
 // each answer one line on standard output ("EXCEPTION: ..." when one escapes).
+// The only argument, when given, is the arithmetic library's decimal separator
+// for the run ("." or ",").
 #include <iostream>
 #include <string>
 
@@ -8,9 +10,11 @@
 #include <QStringList>
 
 #include "BigFloats.h"
+#include "Hooks.h"
 #include "Zerbic.h"
 
-int main() {
+int main(int argc, char* argv[]) {
+    if (argc > 1 && argv[1][0] != '\0') bignum::FormatSettings().DecimalSeparator = argv[1][0];
     bignum::BigIntegersInit();
     bignum::BigFloatsInit();
     std::string line;

@@ -7,7 +7,8 @@ in one run, one case per line: source base, target base, precision and the
 number, separated by tabs. Each answer is compared with the exact conversion
 made here with int and fractions.Fraction: every whole digit, and the fraction
 truncated to the requested number of digits (ending early when it terminates),
-with one trailing "0" dropped.
+with one trailing "0" dropped. The cases run twice, with "." and with "," as
+the arithmetic library's decimal separator, and must give the same answers.
 
 The seed is fixed and printed; set ZERBIC_ORACLE_SEED to draw other cases, and
 ZERBIC_ORACLE_CASES to change the number of random cases.
@@ -138,19 +139,26 @@ def main():
     count = int(os.environ.get("ZERBIC_ORACLE_CASES", "500"))
     print(f"{count} random cases (ZERBIC_ORACLE_CASES)")
     cases = fixed_cases() + [random_case(rng) for _ in range(count)]
-    answers = oracle_common.ask(driver, [f"{s}\t{t}\t{p}\t{n}" for s, t, p, n in cases])
-    if answers is None:
-        return 1
+    lines = [f"{s}\t{t}\t{p}\t{n}" for s, t, p, n in cases]
+    failures = 0
+    # The library writes its texts with the process-wide decimal separator; the
+    # results must not depend on it.
+    for separator in (".", ","):
+        print(f"library decimal separator {separator!r}")
+        answers = oracle_common.ask(driver, lines, args=(separator,))
+        if answers is None:
+            return 1
 
-    def check(case, got):
-        src, trg, precision, number = case
-        want = expected(src, trg, precision, number)
-        if got == want:
-            return None
-        return f"MISMATCH {src}->{trg} precision {precision}: {number!r}\n   got  {got!r}\n   want {want!r}"
+        def check(case, got):
+            src, trg, precision, number = case
+            want = expected(src, trg, precision, number)
+            if got == want:
+                return None
+            return f"MISMATCH {src}->{trg} precision {precision}: {number!r}\n   got  {got!r}\n   want {want!r}"
 
-    failures = oracle_common.compare(cases, answers, check, shown=10)
-    print(f"{len(cases) - failures} passed, {failures} failed")
+        failed = oracle_common.compare(cases, answers, check, shown=10)
+        print(f"{len(cases) - failed} passed, {failed} failed")
+        failures += failed
     return 1 if failures else 0
 
 

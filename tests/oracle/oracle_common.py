@@ -32,10 +32,11 @@ def limbs_value(limbs, base):
     return v
 
 
-def ask(driver, lines, timeout=None):
-    """Feeds the lines to the driver in one run and returns its answer lines,
-    or None, after printing why, when the driver did not exit cleanly."""
-    proc = subprocess.run([driver], input="".join(line + "\n" for line in lines), capture_output=True, text=True,
+def ask(driver, lines, timeout=None, args=()):
+    """Feeds the lines to the driver (given the arguments args) in one run and
+    returns its answer lines, or None, after printing why, when the driver did
+    not exit cleanly."""
+    proc = subprocess.run([driver, *args], input="".join(line + "\n" for line in lines), capture_output=True, text=True,
                           timeout=timeout)
     if proc.returncode != 0:
         print(f"driver exited with {proc.returncode}: {proc.stderr[:2000]}")

@@ -1,12 +1,15 @@
 // The window's pure routines: tokens, character removal, memory images, the
 // result texts, the byte-text reader, the float validators and the decimal
-// text of Single and Double values.
+// text of Single and Double values, which takes a number only when it is the
+// whole text.
 #include <gtest/gtest.h>
 
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <random>
+#include <string>
 
 #include "NumberText.h"
 #include "Printers.h"
@@ -284,6 +287,45 @@ INSTANTIATE_TEST_SUITE_P(
                       TReadCase{"1e99999999999999999999", Range, Range}),
     test_names::Named{[](const auto& c) { return test_names::Spelled(c.text); }});
 
+// The readers take a number only when the whole text is the number: nothing
+// may stand before or after it, not even a line break that a paste brings along.
+struct TTextCase {
+    const char* name;
+    QString text;
+    friend void PrintTo(const TTextCase& c, std::ostream* os) { *os << c.name; }
+};
+
+const QString kNul(QChar(0));
+
+// Texts that hold a valid number and something else besides.
+const TTextCase kNumberAndMore[] = {
+    {"TrailingLineFeed", QStringLiteral("1.5\n")},
+    {"ZeroAndLineFeed", QStringLiteral("0\n")},
+    {"TrailingCarriageReturnLineFeed", QStringLiteral("1.5\r\n")},
+    {"LeadingLineFeed", QStringLiteral("\n1.5")},
+    {"ExponentAndLineFeed", QStringLiteral("1E5\n")},
+    {"TwoLines", QStringLiteral("1.5\n2")},
+    {"TrailingSpace", QStringLiteral("1.5 ")},
+    {"LeadingSpace", QStringLiteral(" 1.5")},
+    {"TrailingTab", QStringLiteral("1.5\t")},
+    {"TrailingNul", QStringLiteral("1.5") + kNul},
+    {"NulInside", QStringLiteral("1") + kNul + QStringLiteral("5")},
+};
+
+class FloatTextRefuses : public ::testing::TestWithParam<TTextCase> {};
+
+TEST_P(FloatTextRefuses, AsSingleAndAsDouble) {
+    float f = 7;
+    double d = 7;
+    EXPECT_EQ(TextToSingle(GetParam().text, f), TNumberText::NotANumber);
+    EXPECT_EQ(TextToDouble(GetParam().text, d), TNumberText::NotANumber);
+    EXPECT_EQ(f, 7);
+    EXPECT_EQ(d, 7);
+}
+
+INSTANTIATE_TEST_SUITE_P(NumberAndMore, FloatTextRefuses, ::testing::ValuesIn(kNumberAndMore),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(NumberText, WrittenForms) {
     EXPECT_EQ(SingleToText(std::numeric_limits<float>::infinity()), QStringLiteral("INF"));
     EXPECT_EQ(DoubleToText(-std::numeric_limits<double>::infinity()), QStringLiteral("-INF"));
@@ -297,6 +339,11 @@ TEST(NumberText, WrittenForms) {
     EXPECT_EQ(SingleToText(0.1f), QStringLiteral("0.1"));
     EXPECT_EQ(SingleToText(16777216.0f), QStringLiteral("16777216"));
     EXPECT_EQ(SingleToText(std::numeric_limits<float>::max()), QStringLiteral("3.4028235E38"));
+    // Values whose fixed text runs to hundreds of characters before the
+    // shorter exponent form is chosen.
+    EXPECT_EQ(DoubleToText(std::numeric_limits<double>::max()), QStringLiteral("1.7976931348623157E308"));
+    EXPECT_EQ(DoubleToText(-std::numeric_limits<double>::denorm_min()), QStringLiteral("-5E-324"));
+    EXPECT_EQ(SingleToText(std::numeric_limits<float>::denorm_min()), QStringLiteral("1E-45"));
 }
 
 TEST(NumberText, ReadingTheWrittenTextGivesTheSameValue) {

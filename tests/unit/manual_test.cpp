@@ -1,14 +1,22 @@
 // The manual that the build places beside the program.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
+#include <QByteArray>
 #include <QFile>
 #include <QRegularExpression>
+#include <QString>
+#include <filesystem>
 
 namespace {
 
+// Manual.pdf in the program's folder, app/ beside this test's folder.
+QString ManualPath() {
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe");
+    return QString::fromStdString((self.parent_path().parent_path() / "app" / "Manual.pdf").string());
+}
+
 TEST(Manual, IsAPdfWithAtLeastOnePage) {
-    QFile pdf(QCoreApplication::applicationDirPath() + QStringLiteral("/../app/Manual.pdf"));
+    QFile pdf(ManualPath());
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly)) << pdf.fileName().toStdString();
     const QByteArray data = pdf.readAll();
     EXPECT_TRUE(data.startsWith("%PDF-1."));
