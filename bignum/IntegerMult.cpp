@@ -42,6 +42,14 @@ using detail::SignOf;
     }
 }
 
+// The limb 'ahead' places after b less 'behind' places, formed with a signed
+// offset: the kernels read limbs before b (row r of a sweep lags r limbs),
+// and the difference of two unsigned indices would wrap and point far outside
+// the array before coming back.
+[[gnu::always_inline]] inline const int64_t* Offset(const int64_t* b, std::size_t ahead, std::size_t behind) {
+    return b + (static_cast<std::ptrdiff_t>(ahead) - static_cast<std::ptrdiff_t>(behind));
+}
+
 // One step of a product row: p := b * a + p + carry, kept whole while below
 // 2^48, otherwise split into a limb and a carry.
 [[gnu::always_inline]] inline void RowStep(int64_t& p, int64_t b, int64_t a, int64_t& carry, int64_t base) {
@@ -132,8 +140,9 @@ constexpr std::size_t kRows = 4;
                                                                  int64_t* c, int64_t base) {  \
         if ((c[0] | c[1] | c[2] | c[3]) == 0 && Block::Try(q, b, a, kRows)) return;            \
         for (std::size_t r = 0; r < kRows; ++r) {                                              \
-            if (c[r] == 0 && Block::Try(q, b - r, a + r, 1)) continue;                         \
-            for (std::size_t k = 0; k < kBlock; ++k) RowStep(q[k], b[k - r], a[r], c[r], base); \
+            if (c[r] == 0 && Block::Try(q, Offset(b, 0, r), a + r, 1)) continue;               \
+            for (std::size_t k = 0; k < kBlock; ++k)                                           \
+                RowStep(q[k], *Offset(b, k, r), a[r], c[r], base);                             \
         }                                                                                      \
     }                                                                                          \
     Target int64_t RowFrom##suffix(int64_t* p, const int64_t* b, std::size_t j, std::size_t n, int64_t a, \
@@ -217,7 +226,7 @@ struct PortableBlock {
         for (std::size_t k = 0; k < kBlock; ++k) {
             s[k] = static_cast<uint64_t>(q[k]);
             for (std::size_t r = 0; r < rows; ++r)
-                s[k] += static_cast<uint64_t>(b[k - r]) * static_cast<uint64_t>(a[r]);
+                s[k] += static_cast<uint64_t>(*Offset(b, k, r)) * static_cast<uint64_t>(a[r]);
             high |= s[k];
         }
         if ((high >> kDeferredBits) != 0) return false;
@@ -275,13 +284,14 @@ constexpr DiagonalMask kDiagonalMask = MakeDiagonalMask();
         std::size_t i = k0 + 1 > n ? k0 + 1 - n : 0;                                                \
         for (; i < half; ++i) {                                                                     \
             const int64_t a = c[i];                                                                 \
-            for (std::size_t g = 0; g < G; ++g) s[g] = Lanes::MulAdd(s[g], c + k0 + 8 * g - i, a);  \
+            for (std::size_t g = 0; g < G; ++g)                                                     \
+                s[g] = Lanes::MulAdd(s[g], Offset(c, k0 + 8 * g, i), a);                            \
         }                                                                                           \
         for (i = half; i < half + 4 * G; ++i) {                                                     \
             const int64_t a = c[i];                                                                 \
-            const int64_t* const mask = kDiagonalMask.lane + 32 + k0 - 2 * i;                       \
+            const int64_t* const mask = Offset(kDiagonalMask.lane, 32 + k0, 2 * i);                 \
             for (std::size_t g = 0; g < G; ++g)                                                     \
-                s[g] = Lanes::MulAddMasked(s[g], c + k0 + 8 * g - i, a, mask + 8 * g);              \
+                s[g] = Lanes::MulAddMasked(s[g], Offset(c, k0 + 8 * g, i), a, mask + 8 * g);        \
         }                                                                                           \
         for (std::size_t g = 0; g < G; ++g) Lanes::StoreDoubled(q + k0 + 8 * g, s[g]);              \
         for (std::size_t m = 0; m < 4 * G; ++m) q[k0 + 2 * m] += c[half + m] * c[half + m];         \
@@ -349,7 +359,7 @@ struct Sse2Block {
         for (std::size_t k = 0; k < kBlock / 2; ++k) {
             s[k] = Load(q + 2 * k);
             for (std::size_t r = 0; r < rows; ++r)
-                s[k] = _mm_add_epi64(_mm_mul_epu32(Load(b + 2 * k - r), _mm_set1_epi64x(a[r])), s[k]);
+                s[k] = _mm_add_epi64(_mm_mul_epu32(Load(Offset(b, 2 * k, r)), _mm_set1_epi64x(a[r])), s[k]);
             high = _mm_or_si128(high, s[k]);
         }
         if (!Low(high)) return false;
@@ -369,8 +379,8 @@ struct Avx2Block : Sse2Block {
         __m256i s1 = Load(q + 4);
         for (std::size_t r = 0; r < rows; ++r) {
             const __m256i ar = _mm256_set1_epi64x(a[r]);
-            s0 = _mm256_add_epi64(_mm256_mul_epu32(Load(b - r), ar), s0);
-            s1 = _mm256_add_epi64(_mm256_mul_epu32(Load(b + 4 - r), ar), s1);
+            s0 = _mm256_add_epi64(_mm256_mul_epu32(Load(Offset(b, 0, r)), ar), s0);
+            s1 = _mm256_add_epi64(_mm256_mul_epu32(Load(Offset(b, 4, r)), ar), s1);
         }
         if (!_mm256_testz_si256(_mm256_or_si256(s0, s1), _mm256_set1_epi64x(kHighBits))) return false;
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(q), s0);
@@ -385,7 +395,7 @@ struct Avx512Block : Sse2Block {
     BIGNUM_TARGET_AVX512 [[gnu::always_inline]] static bool Try(int64_t* q, const int64_t* b, const int64_t* a, std::size_t rows) {
         __m512i s = _mm512_loadu_si512(q);
         for (std::size_t r = 0; r < rows; ++r)
-            s = _mm512_add_epi64(_mm512_mul_epu32(_mm512_loadu_si512(b - r), _mm512_set1_epi64(a[r])), s);
+            s = _mm512_add_epi64(_mm512_mul_epu32(_mm512_loadu_si512(Offset(b, 0, r)), _mm512_set1_epi64(a[r])), s);
         if (_mm512_test_epi64_mask(s, _mm512_set1_epi64(kHighBits)) != 0) return false;
         _mm512_storeu_si512(q, s);
         return true;

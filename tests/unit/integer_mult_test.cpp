@@ -292,6 +292,57 @@ TEST_P(Kernel, AgreesWithThePortableKernel) {
     EXPECT_EQ(Dec(nines), SquareOfNines(3000));
 }
 
+// The product of two non-negative decimal strings, digit by digit: a
+// reference that shares nothing with the library.
+std::string LongMultiplication(const std::string& a, const std::string& b) {
+    std::vector<int> sum(a.size() + b.size(), 0);
+    for (std::size_t i = a.size(); i-- > 0;) {
+        int carry = 0;
+        for (std::size_t j = b.size(); j-- > 0;) {
+            const int d = sum[i + j + 1] + (a[i] - '0') * (b[j] - '0') + carry;
+            sum[i + j + 1] = d % 10;
+            carry = d / 10;
+        }
+        sum[i] += carry;
+    }
+    std::string text;
+    for (const int d : sum)
+        if (!text.empty() || d != 0) text.push_back(static_cast<char>('0' + d));
+    return text.empty() ? "0" : text;
+}
+
+// Products whose rows start or end inside a block, and whose maximal limbs
+// make the rows divide their sums and carry (past about 282 limbs of 999999),
+// so that every kernel takes its row-by-row steps at the ends of the blocks:
+// operands of 4 to 40 limbs and of about 300 times one another, and
+// self-products taken three times over.
+TEST_P(Kernel, RowsAtEveryBlockShapeMatchLongMultiplication) {
+    if (!detail::UseProductKernel(GetParam())) GTEST_SKIP() << "not available on this processor";
+    std::mt19937_64 gen(5);
+    std::vector<std::size_t> limbCounts;
+    for (std::size_t n = 4; n <= 40; ++n) limbCounts.push_back(n);
+    for (std::size_t n = 300; n <= 303; ++n) limbCounts.push_back(n);
+    for (const std::size_t n : limbCounts) {
+        for (const std::size_t m : {std::size_t{4}, std::size_t{11}, n}) {
+            const std::string a = Nines(6 * n), b = "1" + RandomDigits(gen, 6 * m - 1);
+            for (const auto& [x, y] : {std::pair{a, a}, std::pair{a, b}, std::pair{b, a}}) {
+                Probe product(x);
+                product.Mult(Probe(y));
+                ASSERT_EQ(Dec(product), LongMultiplication(x, y)) << n << " by " << m << " limbs";
+            }
+        }
+    }
+    for (const std::size_t digits : {66u, 114u, 6u * 37}) {
+        std::string want = Nines(digits);
+        Probe power(want);
+        for (int k = 0; k < 3; ++k) {
+            power.Mult(power);
+            want = LongMultiplication(want, want);
+            ASSERT_EQ(Dec(power), want) << digits << " digits, product " << k;
+        }
+    }
+}
+
 // Square sums its limbs in groups of 8 product limbs up to 512 limbs and, on
 // most kernels, of 16 or 32 above; its values must be the self-product's at every limb count where
 // the groups end differently against the operand's end and the diagonal, on
