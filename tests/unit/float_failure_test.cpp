@@ -41,7 +41,10 @@ TBigFloat* Make(TBigFloat& x, const char* mantissa, int32_t exponent, int32_t si
 // failure that rebuilt the same value in another form would show too.
 std::string Whole(const TBigFloat& x) {
     std::string limbs;
-    for (const int64_t limb : x.decpart.Digits()) limbs += " " + std::to_string(limb);
+    for (const int64_t limb : x.decpart.Digits()) {
+        limbs += ' ';
+        limbs += std::to_string(limb);
+    }
     return Repr(x) + " s" + std::to_string(x.sigdigits) + " sign " + std::to_string(x.decpart.GetSign()) +
            " limbs" + limbs + " base " + std::to_string(x.decpart.GetBase());
 }
