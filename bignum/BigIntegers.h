@@ -50,7 +50,8 @@ public:
     void AbsoluteValue();
 
     // Arithmetic in place on the receiver; operands keep their values and may
-    // be the receiver itself.
+    // be the receiver itself. Operands of another limb base than the receiver
+    // give the same values as operands of its own.
     void Add(const TInteger& I2);
     void Add(int64_t I2);
     void Subtract(const TInteger& I2);
@@ -146,6 +147,13 @@ private:
     // receiver := receiver + addend, where addend is a private copy that the
     // call may not alias with the receiver.
     void AddCopy(const TInteger& addend);
+
+    // Numbers of different limb bases (see IntegerCore.cpp): whether this
+    // object and the given ones all have the current base, the pool's; and
+    // an operation of two numbers worked out on pool copies in that base.
+    bool InPoolBase(const TInteger& I2) const;
+    bool InPoolBase(const TInteger& I2, const TInteger& I3) const;
+    void InPoolBase(void (TInteger::*op)(const TInteger&), const TInteger& I2);
 };
 
 // ---- Module state -------------------------------------------------------

@@ -319,6 +319,32 @@ std::string TInteger::ConvertToDecimalString(bool commas) const {
     return grouped;
 }
 
+// ---- Numbers of different limb bases -------------------------------------
+//
+// SetBaseVal changes the base of new numbers and of the pool, while older
+// numbers keep theirs, so one operation can meet limbs of different bases;
+// read together they would give wrong values without any sign of it. Every
+// operation that combines the receiver with other big integers therefore
+// asks InPoolBase first: when the receiver, its operands and the pool share
+// the current base (one comparison per operand on the common path), it works
+// on their limbs directly. Otherwise it works on pool copies, which Assign
+// brings to the current base through decimal text, and assigns the results
+// back, so the value is the one a single base gives and every object keeps
+// its own base, as after Assign. Within an operation all objects then share
+// one base, and no check below the entry points is needed.
+
+bool TInteger::InPoolBase(const TInteger& I2) const { return Base == gBaseVal && I2.Base == gBaseVal; }
+
+bool TInteger::InPoolBase(const TInteger& I2, const TInteger& I3) const {
+    return InPoolBase(I2) && I3.Base == gBaseVal;
+}
+
+void TInteger::InPoolBase(void (TInteger::*op)(const TInteger&), const TInteger& I2) {
+    ScopedScratchPad x(*this), y(I2);
+    ((*x).*op)(*y);
+    Assign(*x);
+}
+
 // ---- Addition and subtraction ------------------------------------------
 
 void TInteger::Add(const TInteger& I2) {
@@ -352,6 +378,10 @@ void TInteger::Subtract(int64_t I2) {
 // Zero has Sign 0, so a zero on either side takes the subtracting path, which
 // yields the other operand with its sign.
 void TInteger::AddCopy(const TInteger& addend) {
+    if (!InPoolBase(addend)) {
+        InPoolBase(&TInteger::AddCopy, addend);
+        return;
+    }
     if (Sign != addend.Sign)
         AbsSubtract(addend);
     else
@@ -431,6 +461,10 @@ int32_t TInteger::AbsCompare(const TInteger& I2) const {
 }
 
 int32_t TInteger::Compare(const TInteger& I2) const {
+    if (!InPoolBase(I2)) {
+        ScopedScratchPad x(*this), y(I2);
+        return x->Compare(*y);
+    }
     if (Sign < I2.Sign) return -1;
     if (Sign > I2.Sign) return 1;
     if (Sign == 0) return 0;
