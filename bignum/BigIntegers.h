@@ -150,10 +150,11 @@ private:
 
     // Numbers of different limb bases (see IntegerCore.cpp): whether this
     // object and the given ones all have the current base, the pool's; and
-    // an operation of two numbers worked out on pool copies in that base.
+    // op(I2) worked out on pool copies in that base when they have not (true)
+    // or nothing done when they have (false).
     bool InPoolBase(const TInteger& I2) const;
     bool InPoolBase(const TInteger& I2, const TInteger& I3) const;
-    void InPoolBase(void (TInteger::*op)(const TInteger&), const TInteger& I2);
+    bool DoneInPoolBase(void (TInteger::*op)(const TInteger&), const TInteger& I2);
 };
 
 // ---- Module state -------------------------------------------------------

@@ -339,10 +339,12 @@ bool TInteger::InPoolBase(const TInteger& I2, const TInteger& I3) const {
     return InPoolBase(I2) && I3.Base == gBaseVal;
 }
 
-void TInteger::InPoolBase(void (TInteger::*op)(const TInteger&), const TInteger& I2) {
+bool TInteger::DoneInPoolBase(void (TInteger::*op)(const TInteger&), const TInteger& I2) {
+    if (InPoolBase(I2)) return false;
     ScopedScratchPad x(*this), y(I2);
     ((*x).*op)(*y);
     Assign(*x);
+    return true;
 }
 
 // ---- Addition and subtraction ------------------------------------------
@@ -378,10 +380,7 @@ void TInteger::Subtract(int64_t I2) {
 // Zero has Sign 0, so a zero on either side takes the subtracting path, which
 // yields the other operand with its sign.
 void TInteger::AddCopy(const TInteger& addend) {
-    if (!InPoolBase(addend)) {
-        InPoolBase(&TInteger::AddCopy, addend);
-        return;
-    }
+    if (DoneInPoolBase(&TInteger::AddCopy, addend)) return;
     if (Sign != addend.Sign)
         AbsSubtract(addend);
     else

@@ -441,10 +441,7 @@ void TInteger::DivideRemEuclidean(const TInteger& I2, TInteger& remain) {
 }
 
 void TInteger::Divide(const TInteger& I2) {
-    if (!InPoolBase(I2)) {
-        InPoolBase(&TInteger::Divide, I2);
-        return;
-    }
+    if (DoneInPoolBase(&TInteger::Divide, I2)) return;
     ScopedScratchPad rem;
     if (I2.fDigits.size() == 1) {
         int64_t r = 0;
@@ -466,10 +463,7 @@ void TInteger::Divide(int64_t I2) {
 }
 
 void TInteger::Modulo(const TInteger& I2) {
-    if (!InPoolBase(I2)) {
-        InPoolBase(&TInteger::Modulo, I2);
-        return;
-    }
+    if (DoneInPoolBase(&TInteger::Modulo, I2)) return;
     if (I2.fDigits.size() == 1) {
         int64_t r = 0;
         divmodsmall(I2.Sign * I2.fDigits[0], r);

@@ -651,10 +651,7 @@ bool UseProductKernel(ProductKernel kernel) {
 }  // namespace detail
 
 void TInteger::Mult(const TInteger& I2) {
-    if (!InPoolBase(I2)) {
-        InPoolBase(&TInteger::Mult, I2);
-        return;
-    }
+    if (DoneInPoolBase(&TInteger::Mult, I2)) return;
     ScopedScratchPad product;
     TInteger& P = *product;
     P.Sign = I2.Sign * Sign;

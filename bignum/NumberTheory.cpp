@@ -115,10 +115,7 @@ void TInteger::ModPow(const TInteger& I2, const TInteger& m) {
 }
 
 void TInteger::InvMod(const TInteger& I2) {
-    if (!InPoolBase(I2)) {
-        InPoolBase(&TInteger::InvMod, I2);
-        return;
-    }
+    if (DoneInPoolBase(&TInteger::InvMod, I2)) return;
     if (IsZero() || I2.IsZero()) {
         AssignZero();
         return;
@@ -158,10 +155,7 @@ void TInteger::InvMod(const TInteger& I2) {
 }
 
 void TInteger::Gcd(const TInteger& I2) {
-    if (!InPoolBase(I2)) {
-        InPoolBase(&TInteger::Gcd, I2);
-        return;
-    }
+    if (DoneInPoolBase(&TInteger::Gcd, I2)) return;
     ScopedScratchPad A(*this), B(I2);
     TInteger* a = &*A;
     TInteger* b = &*B;
@@ -327,10 +321,7 @@ void TInteger::RandomOfSize(int32_t size) {
 }
 
 void TInteger::Random(const TInteger& maxint) {
-    if (!InPoolBase(maxint)) {
-        InPoolBase(&TInteger::Random, maxint);
-        return;
-    }
+    if (DoneInPoolBase(&TInteger::Random, maxint)) return;
     if (maxint.Compare(int64_t{1}) < 0) {
         AssignZero();
         return;

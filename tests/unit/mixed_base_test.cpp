@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "BigFloats.h"
 #include "BigIntegers.h"
@@ -28,6 +29,7 @@ using bignum::TInteger;
 using bignum::testing::Dec;
 using bignum::testing::IsNormal;
 using IntegerTest = bignum::testing::IntegerTest;
+using floattest::FloatTest;
 
 // The limb base of the receiver, of the operands, and the current base set
 // before the operation runs.
@@ -253,7 +255,7 @@ const FloatCase kFloatCases[] = {
      "0.123456789012345678e6"},
 };
 
-class MixedBaseFloat : public floattest::FloatTest,
+class MixedBaseFloat : public FloatTest,
                        public ::testing::WithParamInterface<std::tuple<FloatCase, Bases>> {};
 
 TEST_P(MixedBaseFloat, GivesTheValueOfOneBase) {
@@ -281,5 +283,35 @@ INSTANTIATE_TEST_SUITE_P(Operations, MixedBaseFloat,
                              return std::string(std::get<0>(p).name) + " " +
                                     ::testing::PrintToString(std::get<1>(p));
                          }));
+
+// Mantissas of hundreds of limbs, whose products are split into pieces when
+// both have the pool's base: in other bases the product is the one that
+// operands of the pool's base give.
+TEST_F(FloatTest, LongProductsInOtherBases) {
+    RestoreBase restore;
+    std::string p, q = "-";
+    for (int i = 0; i < 250; ++i) p += "123456789";  // 375 limbs of base 10^6
+    for (int i = 0; i < 240; ++i) q += "98765432";   // 320 limbs
+    TBigFloat reference;
+    Set(reference, Mantissa{p.c_str(), 7});
+    TBigFloat operand;
+    Set(operand, Mantissa{q.c_str(), -3});
+    reference.MultRaw(operand);
+    const std::string expected = Value(reference);
+    std::vector<Bases> cases(std::begin(kBases), std::end(kBases));
+    cases.push_back({100000, 100000, 1000000});  // one base, not the pool's
+    for (const Bases& bases : cases) {
+        SetBaseVal(bases.receiver);
+        TBigFloat x;
+        Set(x, Mantissa{p.c_str(), 7});
+        SetBaseVal(bases.operand);
+        TBigFloat y;
+        Set(y, Mantissa{q.c_str(), -3});
+        SetBaseVal(bases.current);
+        x.MultRaw(y);
+        EXPECT_EQ(Value(x), expected) << ::testing::PrintToString(bases);
+        EXPECT_EQ(x.decpart.GetBase(), bases.receiver);
+    }
+}
 
 }  // namespace
