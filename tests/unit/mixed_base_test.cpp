@@ -163,10 +163,10 @@ TEST_P(MixedBaseInteger, GivesTheValueOfOneBase) {
 
 INSTANTIATE_TEST_SUITE_P(Operations, MixedBaseInteger,
                          ::testing::Combine(::testing::ValuesIn(kIntegerCases), ::testing::ValuesIn(kBases)),
-                         test_names::Named([](const std::tuple<IntegerCase, Bases>& p) {
+                         test_names::Named{[](const std::tuple<IntegerCase, Bases>& p) {
                              return std::string(std::get<0>(p).name) + " " +
                                     ::testing::PrintToString(std::get<1>(p));
-                         }));
+                         }});
 
 // A random value below a bound of another base is drawn in the receiver's
 // base and still lies below the bound.
@@ -279,10 +279,10 @@ TEST_P(MixedBaseFloat, GivesTheValueOfOneBase) {
 
 INSTANTIATE_TEST_SUITE_P(Operations, MixedBaseFloat,
                          ::testing::Combine(::testing::ValuesIn(kFloatCases), ::testing::ValuesIn(kBases)),
-                         test_names::Named([](const std::tuple<FloatCase, Bases>& p) {
+                         test_names::Named{[](const std::tuple<FloatCase, Bases>& p) {
                              return std::string(std::get<0>(p).name) + " " +
                                     ::testing::PrintToString(std::get<1>(p));
-                         }));
+                         }});
 
 // Mantissas of hundreds of limbs, whose products are split into pieces when
 // both have the pool's base: in other bases the product is the one that
