@@ -26,6 +26,12 @@ using TDigits = std::vector<int64_t>;
 class TBigFloat;
 class TFloatInt;
 
+namespace detail {
+// The current limb base (BaseVal), kept where the operations' checks of their
+// operands' bases read it inline; only SetBaseVal writes it.
+inline int32_t gBaseVal = 1000000;
+}  // namespace detail
+
 class TInteger {
 public:
     // A new object of the current limb base holding initialValue (0 without one).
@@ -152,9 +158,16 @@ private:
     // object and the given ones all have the current base, the pool's; and
     // op(I2) worked out on pool copies in that base when they have not (true)
     // or nothing done when they have (false).
-    bool InPoolBase(const TInteger& I2) const;
-    bool InPoolBase(const TInteger& I2, const TInteger& I3) const;
-    bool DoneInPoolBase(void (TInteger::*op)(const TInteger&), const TInteger& I2);
+    bool InPoolBase(const TInteger& I2) const { return Base == detail::gBaseVal && I2.Base == detail::gBaseVal; }
+    bool InPoolBase(const TInteger& I2, const TInteger& I3) const {
+        return InPoolBase(I2) && I3.Base == detail::gBaseVal;
+    }
+    bool DoneInPoolBase(void (TInteger::*op)(const TInteger&), const TInteger& I2) {
+        if (InPoolBase(I2)) return false;
+        RunInPoolBase(op, I2);
+        return true;
+    }
+    void RunInPoolBase(void (TInteger::*op)(const TInteger&), const TInteger& I2);
 };
 
 // ---- Module state -------------------------------------------------------

@@ -17,9 +17,10 @@
 namespace bignum {
 namespace {
 
-// Process-wide limb base. It starts at the base the program runs with, so that
+// Process-wide limb base (defined in the header, where the operations' base
+// checks read it). It starts at the base the program runs with, so that
 // objects made before the module's start-up (e.g. in tests) are sound.
-int32_t gBaseVal = 1000000;
+using detail::gBaseVal;
 int32_t gBasePower = 6;
 
 constexpr int64_t empty = 0;
@@ -333,18 +334,10 @@ std::string TInteger::ConvertToDecimalString(bool commas) const {
 // its own base, as after Assign. Within an operation all objects then share
 // one base, and no check below the entry points is needed.
 
-bool TInteger::InPoolBase(const TInteger& I2) const { return Base == gBaseVal && I2.Base == gBaseVal; }
-
-bool TInteger::InPoolBase(const TInteger& I2, const TInteger& I3) const {
-    return InPoolBase(I2) && I3.Base == gBaseVal;
-}
-
-bool TInteger::DoneInPoolBase(void (TInteger::*op)(const TInteger&), const TInteger& I2) {
-    if (InPoolBase(I2)) return false;
+void TInteger::RunInPoolBase(void (TInteger::*op)(const TInteger&), const TInteger& I2) {
     ScopedScratchPad x(*this), y(I2);
     ((*x).*op)(*y);
     Assign(*x);
-    return true;
 }
 
 // ---- Addition and subtraction ------------------------------------------
