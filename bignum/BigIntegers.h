@@ -26,6 +26,12 @@ using TDigits = std::vector<int64_t>;
 class TBigFloat;
 class TFloatInt;
 
+namespace detail {
+// The current limb base (BaseVal), kept where the operations' checks of their
+// operands' bases read it inline; only SetBaseVal writes it.
+inline int32_t gBaseVal = 1000000;
+}  // namespace detail
+
 class TInteger {
 public:
     // A new object of the current limb base holding initialValue (0 without one).
@@ -50,7 +56,8 @@ public:
     void AbsoluteValue();
 
     // Arithmetic in place on the receiver; operands keep their values and may
-    // be the receiver itself.
+    // be the receiver itself. Operands of another limb base than the receiver
+    // give the same values as operands of its own.
     void Add(const TInteger& I2);
     void Add(int64_t I2);
     void Subtract(const TInteger& I2);
@@ -146,6 +153,21 @@ private:
     // receiver := receiver + addend, where addend is a private copy that the
     // call may not alias with the receiver.
     void AddCopy(const TInteger& addend);
+
+    // Numbers of different limb bases (see IntegerCore.cpp): whether this
+    // object and the given ones all have the current base, the pool's; and
+    // op(I2) worked out on pool copies in that base when they have not (true)
+    // or nothing done when they have (false).
+    bool InPoolBase(const TInteger& I2) const { return Base == detail::gBaseVal && I2.Base == detail::gBaseVal; }
+    bool InPoolBase(const TInteger& I2, const TInteger& I3) const {
+        return InPoolBase(I2) && I3.Base == detail::gBaseVal;
+    }
+    bool DoneInPoolBase(void (TInteger::*op)(const TInteger&), const TInteger& I2) {
+        if (InPoolBase(I2)) return false;
+        RunInPoolBase(op, I2);
+        return true;
+    }
+    void RunInPoolBase(void (TInteger::*op)(const TInteger&), const TInteger& I2);
 };
 
 // ---- Module state -------------------------------------------------------

@@ -6,6 +6,12 @@
 // up to a cap of about twice the precision setting plus 22 digits, beyond which
 // whole low limbs are dropped. A quotient is the dividend times the divisor's
 // reciprocal rounded to MaxSig + 4 digits, and is left unrounded.
+//
+// Mantissas made before a change of the limb base keep their base. Sums,
+// products and quotients combine mantissas only through the big integers'
+// operations, which give the values of one base whatever the operands' bases;
+// the comparison, which reads limbs itself, first copies an operand of
+// another base into the receiver's.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -214,11 +220,13 @@ void TBigFloat::Subtract(int64_t B) {
 // ---- Products -----------------------------------------------------------
 
 // mantissa := mantissa * B (the operand may be the mantissa itself). Short
-// operands take the big integers' own products; long ones are split.
+// operands take the big integers' own products; long ones are split. So do
+// mantissas of another limb base than the pool's: the big integers' product
+// brings them to one base first, which the pieces of a split would each do.
 void TBigFloat::MultMantissa(const TInteger& B) {
     const TDigits& a = decpart.fDigits;
     const TDigits& b = B.fDigits;
-    if (std::min(a.size(), b.size()) < kSplitLimbs || decpart.Base != B.Base) {
+    if (std::min(a.size(), b.size()) < kSplitLimbs || !decpart.InPoolBase(B)) {
         if (&B == &decpart)
             decpart.Square();
         else
@@ -460,15 +468,24 @@ int32_t TBigFloat::Compare(const TBigFloat& B) const {
     if (exponent != B.exponent) {
         mag = exponent > B.exponent ? 1 : -1;
     } else {
+        // The limbs are read side by side, so they must have one base: an
+        // operand of another base is compared through a copy in ours.
+        if (B.decpart.Base != decpart.Base) {
+            TBigFloat same;
+            same.decpart.Base = decpart.Base;
+            same.Assign(B);
+            return Compare(same);
+        }
         // Line the digits up: the mantissa whose top limb is shorter is read
-        // from a copy with trailing zeros, until both top limbs have the same
-        // digit count. Neither number changes.
+        // from a copy with trailing zeros (in the same base), until both top
+        // limbs have the same digit count. Neither number changes.
         const int32_t t1 = floatdetail::LimbDigitCount(decpart.fDigits.back());
         const int32_t t2 = floatdetail::LimbDigitCount(B.decpart.fDigits.back());
         const TFloatInt* x = &decpart;
         const TFloatInt* y = &B.decpart;
         TFloatInt aligned;
         if (t1 != t2) {
+            aligned.Base = decpart.Base;
             aligned.Assign(t1 < t2 ? decpart : B.decpart);
             aligned.ShiftLeftBase10(t1 < t2 ? t2 - t1 : t1 - t2);
             (t1 < t2 ? x : y) = &aligned;

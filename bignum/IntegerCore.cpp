@@ -17,9 +17,10 @@
 namespace bignum {
 namespace {
 
-// Process-wide limb base. It starts at the base the program runs with, so that
+// Process-wide limb base (defined in the header, where the operations' base
+// checks read it). It starts at the base the program runs with, so that
 // objects made before the module's start-up (e.g. in tests) are sound.
-int32_t gBaseVal = 1000000;
+using detail::gBaseVal;
 int32_t gBasePower = 6;
 
 constexpr int64_t empty = 0;
@@ -319,6 +320,26 @@ std::string TInteger::ConvertToDecimalString(bool commas) const {
     return grouped;
 }
 
+// ---- Numbers of different limb bases -------------------------------------
+//
+// SetBaseVal changes the base of new numbers and of the pool, while older
+// numbers keep theirs, so one operation can meet limbs of different bases;
+// read together they would give wrong values without any sign of it. Every
+// operation that combines the receiver with other big integers therefore
+// asks InPoolBase first: when the receiver, its operands and the pool share
+// the current base (one comparison per operand on the common path), it works
+// on their limbs directly. Otherwise it works on pool copies, which Assign
+// brings to the current base through decimal text, and assigns the results
+// back, so the value is the one a single base gives and every object keeps
+// its own base, as after Assign. Within an operation all objects then share
+// one base, and no check below the entry points is needed.
+
+void TInteger::RunInPoolBase(void (TInteger::*op)(const TInteger&), const TInteger& I2) {
+    ScopedScratchPad x(*this), y(I2);
+    ((*x).*op)(*y);
+    Assign(*x);
+}
+
 // ---- Addition and subtraction ------------------------------------------
 
 void TInteger::Add(const TInteger& I2) {
@@ -352,6 +373,7 @@ void TInteger::Subtract(int64_t I2) {
 // Zero has Sign 0, so a zero on either side takes the subtracting path, which
 // yields the other operand with its sign.
 void TInteger::AddCopy(const TInteger& addend) {
+    if (DoneInPoolBase(&TInteger::AddCopy, addend)) return;
     if (Sign != addend.Sign)
         AbsSubtract(addend);
     else
@@ -431,6 +453,10 @@ int32_t TInteger::AbsCompare(const TInteger& I2) const {
 }
 
 int32_t TInteger::Compare(const TInteger& I2) const {
+    if (!InPoolBase(I2)) {
+        ScopedScratchPad x(*this), y(I2);
+        return x->Compare(*y);
+    }
     if (Sign < I2.Sign) return -1;
     if (Sign > I2.Sign) return 1;
     if (Sign == 0) return 0;

@@ -338,6 +338,14 @@ bool UseDivisionKernel(ProductKernel kernel) {
 }  // namespace detail
 
 void TInteger::DivideRem(const TInteger& I2, TInteger& remain) {
+    if (!InPoolBase(I2, remain)) {
+        // The remainder is written last, also when it is the receiver.
+        ScopedScratchPad x(*this), y(I2), r;
+        x->DivideRem(*y, *r);
+        Assign(*x);
+        remain.Assign(*r);
+        return;
+    }
     if (&remain == this || &remain == &I2) {
         // The remainder object doubles as an operand: work into a temporary
         // and write the remainder last.
@@ -433,6 +441,7 @@ void TInteger::DivideRemEuclidean(const TInteger& I2, TInteger& remain) {
 }
 
 void TInteger::Divide(const TInteger& I2) {
+    if (DoneInPoolBase(&TInteger::Divide, I2)) return;
     ScopedScratchPad rem;
     if (I2.fDigits.size() == 1) {
         int64_t r = 0;
@@ -454,6 +463,7 @@ void TInteger::Divide(int64_t I2) {
 }
 
 void TInteger::Modulo(const TInteger& I2) {
+    if (DoneInPoolBase(&TInteger::Modulo, I2)) return;
     if (I2.fDigits.size() == 1) {
         int64_t r = 0;
         divmodsmall(I2.Sign * I2.fDigits[0], r);

@@ -661,6 +661,7 @@ bool UseProductKernel(ProductKernel kernel) {
 }  // namespace detail
 
 void TInteger::Mult(const TInteger& I2) {
+    if (DoneInPoolBase(&TInteger::Mult, I2)) return;
     ScopedScratchPad product;
     TInteger& P = *product;
     P.Sign = I2.Sign * Sign;

@@ -73,6 +73,12 @@ std::string NineAndRandomDigits(int64_t count) {
 }  // namespace
 
 void TInteger::ModPow(const TInteger& I2, const TInteger& m) {
+    if (!InPoolBase(I2, m)) {
+        ScopedScratchPad x(*this), e(I2), modulus(m);
+        x->ModPow(*e, *modulus);
+        Assign(*x);
+        return;
+    }
     if (I2.IsNegative()) return;
     if (I2.IsZero()) {
         AssignOne();
@@ -109,6 +115,7 @@ void TInteger::ModPow(const TInteger& I2, const TInteger& m) {
 }
 
 void TInteger::InvMod(const TInteger& I2) {
+    if (DoneInPoolBase(&TInteger::InvMod, I2)) return;
     if (IsZero() || I2.IsZero()) {
         AssignZero();
         return;
@@ -148,6 +155,7 @@ void TInteger::InvMod(const TInteger& I2) {
 }
 
 void TInteger::Gcd(const TInteger& I2) {
+    if (DoneInPoolBase(&TInteger::Gcd, I2)) return;
     ScopedScratchPad A(*this), B(I2);
     TInteger* a = &*A;
     TInteger* b = &*B;
@@ -313,6 +321,7 @@ void TInteger::RandomOfSize(int32_t size) {
 }
 
 void TInteger::Random(const TInteger& maxint) {
+    if (DoneInPoolBase(&TInteger::Random, maxint)) return;
     if (maxint.Compare(int64_t{1}) < 0) {
         AssignZero();
         return;
