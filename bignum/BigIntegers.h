@@ -26,10 +26,14 @@ using TDigits = std::vector<int64_t>;
 class TBigFloat;
 class TFloatInt;
 
+// The largest limb base, six decimal digits to a limb: the base the big
+// floats set at start-up and the one the system runs with.
+inline constexpr int32_t kMaxBaseVal = 1000000;
+
 namespace detail {
 // The current limb base (BaseVal), kept where the operations' checks of their
 // operands' bases read it inline; only SetBaseVal writes it.
-inline int32_t gBaseVal = 1000000;
+inline int32_t gBaseVal = kMaxBaseVal;
 }  // namespace detail
 
 class TInteger {
@@ -179,7 +183,7 @@ int32_t BasePower();
 inline constexpr std::string_view hexdigits = "0123456789ABCDEF";
 
 // Sets the limb base for new objects to the power of ten nearest below
-// newbase within 10 .. 10^6 and rebuilds the pool with 20 fresh objects.
+// newbase within 10 .. kMaxBaseVal and rebuilds the pool with 20 fresh objects.
 // Refuses (EInternalError, nothing changed) while pool objects are taken.
 void SetBaseVal(int32_t newbase);
 

@@ -226,7 +226,7 @@ void TBigFloat::Compact() {
 
 void BigFloatsInit() {
     if (initCount++ > 0) return;
-    SetBaseVal(1000000);
+    SetBaseVal(kMaxBaseVal);
     FillConstantCache();
 }
 

@@ -70,7 +70,7 @@ int32_t BasePower() { return gBasePower; }
 void SetBaseVal(int32_t newbase) {
     if (LastScratchPad > 0)
         throw EInternalError("Base value cannot change while scratchpad variables are in use");
-    int32_t n = std::clamp<int32_t>(newbase, 10, 1000000);
+    int32_t n = std::clamp<int32_t>(newbase, 10, kMaxBaseVal);
     int32_t base = 10;
     int32_t power = 1;
     while (n > 10) {

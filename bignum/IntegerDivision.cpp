@@ -33,7 +33,6 @@ struct FixedBase {
     static constexpr int64_t value() { return B; }
 };
 
-constexpr int64_t kMainBase = 1000000;
 
 // x := y div k for one word 0 < k < b; x gets size(y) limbs. Returns y mod k.
 template <class BaseT>
@@ -384,8 +383,8 @@ void TInteger::DivideRem(const TInteger& I2, TInteger& remain) {
     dividend->fDigits.swap(fDigits);
     const int64_t b = BaseVal();
     remain.AssignZero();
-    if (b == kMainBase) {
-        Division(dividend->fDigits, I2.fDigits, fDigits, remain.fDigits, FixedBase<kMainBase>{});
+    if (b == kMaxBaseVal) {
+        Division(dividend->fDigits, I2.fDigits, fDigits, remain.fDigits, FixedBase<kMaxBaseVal>{});
     } else {
         Division(dividend->fDigits, I2.fDigits, fDigits, remain.fDigits, RuntimeBase{b});
     }

@@ -32,7 +32,7 @@ using detail::SignOf;
 // chains of the products, where a hardware division would dominate.
 [[gnu::always_inline]] inline int64_t DivByBase(int64_t n, int64_t base) {
     switch (base) {
-        case 1000000: return n / 1000000;
+        case kMaxBaseVal: return n / kMaxBaseVal;
         case 100000: return n / 100000;
         case 10000: return n / 10000;
         case 1000: return n / 1000;
@@ -551,7 +551,7 @@ bool Fits31(const TDigits& d) { return FitsBits(d, 31); }
 template <class Step>
 [[gnu::always_inline]] inline void WithBase(int64_t base, Step step) {
     switch (base) {
-        case 1000000: return step(std::integral_constant<int64_t, 1000000>{});
+        case kMaxBaseVal: return step(std::integral_constant<int64_t, kMaxBaseVal>{});
         case 100000: return step(std::integral_constant<int64_t, 100000>{});
         case 10000: return step(std::integral_constant<int64_t, 10000>{});
         case 1000: return step(std::integral_constant<int64_t, 1000>{});
