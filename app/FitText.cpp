@@ -2,18 +2,28 @@
 
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QPointer>
 #include <QStyle>
 #include <QStyleOptionFrame>
-#include <QVariant>
 #include <cmath>
 
 namespace fit_text {
 
 namespace {
 
-const char kHome[] = "ResultHome";
-const char kNeighbour[] = "ResultLeftNeighbour";
-const char kHomeFont[] = "ResultHomeFont";
+// A label's home, kept as a child of the label so that it goes with it.
+class THome final : public QObject {
+    Q_OBJECT
+public:
+    THome(QLabel* label, const QWidget* leftNeighbour)
+        : QObject(label), rect(label->geometry()), font(label->font()), neighbour(leftNeighbour) {}
+
+    QRect rect;
+    const QFont font;
+    const QPointer<const QWidget> neighbour;  // the control in front of the label, if any
+};
+
+THome* HomeOf(const QLabel* label) { return label->findChild<THome*>(QString(), Qt::FindDirectChildrenOnly); }
 
 // Room kept free beside the group box's frame and the arrow button.
 constexpr int kEdgeGap = 4;
@@ -44,26 +54,24 @@ QFont ShrunkUntil(QFont font, int smallest, Fits fits) {
 }
 
 // Leftmost and rightmost columns the label may take in its parent.
-std::pair<int, int> Bounds(const QLabel* label, const QRect& home) {
-    const auto* neighbour = label->property(kNeighbour).value<QObject*>();
-    const auto* button = qobject_cast<const QWidget*>(neighbour);
-    const int left = button ? button->geometry().right() + 1 + kEdgeGap : home.left();
-    const int right = label->parentWidget() ? label->parentWidget()->width() - 1 - kEdgeGap : home.right();
-    return {std::min(left, home.left()), std::max(right, left)};
+std::pair<int, int> Bounds(const QLabel* label, const THome& home) {
+    const QWidget* button = home.neighbour;
+    const int left = button ? button->geometry().right() + 1 + kEdgeGap : home.rect.left();
+    const int right = label->parentWidget() ? label->parentWidget()->width() - 1 - kEdgeGap : home.rect.right();
+    return {std::min(left, home.rect.left()), std::max(right, left)};
 }
 
 void Fit(QLabel* label) {
-    const QRect home = label->property(kHome).toRect();
-    if (home.isNull()) return;
-    const QFont homeFont = label->property(kHomeFont).value<QFont>();
-    const auto [left, right] = Bounds(label, home);
-    QRect place = Place(home, TextWidth(label, homeFont), left, right);
+    const THome* home = HomeOf(label);
+    if (!home) return;
+    const auto [left, right] = Bounds(label, *home);
+    QRect place = Place(home->rect, TextWidth(label, home->font), left, right);
     // No place is wide enough: a smaller font rather than a cut text.
-    const QFont font = ShrunkUntil(homeFont, kSmallestPixelSize,
+    const QFont font = ShrunkUntil(home->font, kSmallestPixelSize,
                                    [&](const QFont& f) { return TextWidth(label, f) <= place.width(); });
     if (font != label->font()) label->setFont(font);
-    const int height = std::max(home.height(), LineHeight(label, font));
-    place.setTop(home.top() - (height - home.height()) / 2);
+    const int height = std::max(home->rect.height(), LineHeight(label, font));
+    place.setTop(home->rect.top() - (height - home->rect.height()) / 2);
     place.setHeight(height);
     label->setGeometry(place);
 }
@@ -108,15 +116,14 @@ QRect Place(const QRect& home, int width, int left, int right) {
 }
 
 void SetHome(QLabel* label, QWidget* leftNeighbour) {
-    label->setProperty(kHome, label->geometry());
-    label->setProperty(kHomeFont, label->font());
-    label->setProperty(kNeighbour, QVariant::fromValue<QObject*>(leftNeighbour));
+    delete HomeOf(label);  // a second call starts from the label as it is now
+    new THome(label, leftNeighbour);
 }
 
 void MoveHome(QLabel* label, const QPoint& topLeft) {
-    QRect home = label->property(kHome).toRect();
-    home.moveTopLeft(topLeft);
-    label->setProperty(kHome, home);
+    THome* home = HomeOf(label);
+    if (!home) return;
+    home->rect.moveTopLeft(topLeft);
     Fit(label);
 }
 
@@ -126,3 +133,5 @@ void Show(QLabel* label, const QString& text) {
 }
 
 }  // namespace fit_text
+
+#include "FitText.moc"

@@ -8,10 +8,8 @@
 #include "BitsConvert.h"
 #include "Controls.h"
 #include "Dialogs.h"
-#include "NumberText.h"
 #include "FitText.h"
 #include "Services.h"
-#include "SysUtils.h"
 #include "TypeTable.h"
 #include "UFmZerbicLinux.h"
 
@@ -61,13 +59,7 @@ void TfmZerbicLinux::sbBinDecClick(QObject*) {
         return;
     }
     edBin->setText(BinToEdBin(c));
-    switch (cbTypeData2->currentIndex()) {
-        case 0:
-        case 1: fit_text::Show(laResult2_2, platform::IntToStr(BinToInt(c))); break;
-        case 2: fit_text::Show(laResult2_2, SingleToText(std::bit_cast<float>(BinToInt(c)))); break;
-        case 3: fit_text::Show(laResult2_2, DoubleToText(std::bit_cast<double>(BinToInt64(c)))); break;
-        default: break;
-    }
+    fit_text::Show(laResult2_2, number_type::DecimalText(type->fromBits(c)));
 }
 
 void TfmZerbicLinux::cbTypeData2Change(QObject*) {

@@ -7,7 +7,6 @@
 
 #include "Controls.h"
 #include "Dialogs.h"
-#include "NumberText.h"
 #include "FitText.h"
 #include "SysUtils.h"
 #include "TypeTable.h"
@@ -117,20 +116,14 @@ void TfmZerbicLinux::sbDecBytesClick(QObject*) {
 }
 
 void TfmZerbicLinux::sbBytesDecClick(QObject*) {
-    const int index = cbTypeData1->currentIndex();
-    const number_type::TNumberType* type = number_type::Of(index);
+    const number_type::TNumberType* type = number_type::Of(cbTypeData1->currentIndex());
     if (!type) return;
     TArrReal b{};
     if (!ReadByteText(edBytes->text(), type->bytes, b)) {
         ShowMessage(QString::fromUtf16(type->byteTextMessage));
         return;
     }
-    switch (index) {
-        case 0: fit_text::Show(laResult3_1, platform::IntToStr(ByteToWord(b))); break;
-        case 1: fit_text::Show(laResult3_1, platform::IntToStr(ByteToInteger(b))); break;
-        case 2: fit_text::Show(laResult3_1, SingleToText(ByteToReal(b))); break;
-        default: fit_text::Show(laResult3_1, DoubleToText(ByteToDouble(b))); break;
-    }
+    fit_text::Show(laResult3_1, number_type::DecimalText(type->fromBytes(b)));
 }
 
 void TfmZerbicLinux::cbTypeData1Change(QObject*) {

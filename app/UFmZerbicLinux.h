@@ -6,18 +6,15 @@
 // classes, and every event handler is a slot below, bound by name (Events.h).
 #include <QFrame>
 #include <QMenu>
-#include <array>
 #include <cstdint>
 
 #include "Events.h"
 #include "Forms.h"
+#include "TypeTable.h"  // TArrReal
 #include "ui_TabBits.h"
 #include "ui_TabBytes.h"
 #include "ui_TabKeypad.h"
 #include "ui_UFmZerbicLinux.h"
-
-// Byte buffer of the memory-image routines; they use its first 2, 4 or 8 bytes.
-using TArrReal = std::array<uint8_t, 10>;
 
 class TfmZerbicLinux : public platform::TForm,
                        public Ui::TfmZerbicLinux,

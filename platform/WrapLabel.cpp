@@ -17,8 +17,19 @@ TWrapLabel::TWrapLabel(QWidget* parent) : QLabel(parent), scrollBar_(new QScroll
 
 TWrapLabel::~TWrapLabel() = default;
 
+void TWrapLabel::setText(const QString& text) {
+    const bool newText = text != this->text();
+    QLabel::setText(text);
+    Relayout();
+    if (newText) scrollBar_->setValue(scrollBar_->maximum());  // shown from its end
+}
+
+void TWrapLabel::setAlignment(Qt::Alignment alignment) {
+    QLabel::setAlignment(alignment);
+    Relayout();
+}
+
 std::vector<TWrapLabel::TLine> TWrapLabel::Lines() const {
-    Sync();
     std::vector<TLine> lines;
     const QPointF origin(TextArea().left(), BlockTop());
     for (int i = 0; i < layout_.lineCount(); ++i) {
@@ -29,28 +40,14 @@ std::vector<TWrapLabel::TLine> TWrapLabel::Lines() const {
 }
 
 QRect TWrapLabel::TextArea() const {
-    Sync();
     QRect area = contentsRect();
     if (!scrollBar_->isHidden()) area.setRight(scrollBar_->geometry().left() - 1);
     return area;
 }
 
-QScrollBar* TWrapLabel::ScrollBar() const {
-    Sync();
-    return scrollBar_;
-}
+QScrollBar* TWrapLabel::ScrollBar() const { return scrollBar_; }
 
-void TWrapLabel::Sync() const {
-    if (dirty_ || text() != laidOutText_ || size() != laidOutSize_ || font() != laidOutFont_) Relayout();
-}
-
-void TWrapLabel::Relayout() const {
-    const bool newText = text() != laidOutText_;
-    laidOutText_ = text();
-    laidOutSize_ = size();
-    laidOutFont_ = font();
-    dirty_ = false;
-
+void TWrapLabel::Relayout() {
     const QRect area = contentsRect();
     const int barWidth = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scrollBar_);
     blockHeight_ = LayOut(area.width());
@@ -63,10 +60,9 @@ void TWrapLabel::Relayout() const {
     scrollBar_->setPageStep(std::max(1, area.height()));
     scrollBar_->setSingleStep(lineHeight);
     scrollBar_->setVisible(scrolls);
-    if (newText) scrollBar_->setValue(scrollBar_->maximum());
 }
 
-qreal TWrapLabel::LayOut(qreal width) const {
+qreal TWrapLabel::LayOut(qreal width) {
     QTextOption option(alignment() & Qt::AlignHorizontal_Mask);
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout_.setText(text());
@@ -94,7 +90,6 @@ qreal TWrapLabel::BlockTop() const {
 }
 
 void TWrapLabel::paintEvent(QPaintEvent* event) {
-    Sync();
     if (layout_.lineCount() <= 1) {
         QLabel::paintEvent(event);  // one line: exactly as any label
         return;
@@ -107,15 +102,24 @@ void TWrapLabel::paintEvent(QPaintEvent* event) {
     layout_.draw(&painter, QPointF(area.left(), BlockTop()));
 }
 
+void TWrapLabel::resizeEvent(QResizeEvent* event) {
+    QLabel::resizeEvent(event);
+    Relayout();
+}
+
 void TWrapLabel::changeEvent(QEvent* event) {
-    // Text, size and font are compared at the next Sync; a new style changes
-    // none of them.
-    if (event->type() == QEvent::StyleChange) dirty_ = true;
     QLabel::changeEvent(event);
+    // A new font changes the lines, a new style the scroll bar's width, new
+    // margins the room for both.
+    switch (event->type()) {
+        case QEvent::FontChange:
+        case QEvent::StyleChange:
+        case QEvent::ContentsRectChange: Relayout(); break;
+        default: break;
+    }
 }
 
 void TWrapLabel::wheelEvent(QWheelEvent* event) {
-    Sync();
     if (scrollBar_->isHidden()) {
         QLabel::wheelEvent(event);
         return;

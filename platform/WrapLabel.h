@@ -40,25 +40,28 @@ public:
     // The vertical scroll bar; hidden while the whole text fits.
     QScrollBar* ScrollBar() const;
 
+    // QLabel's setters are not virtual, so these hide them: the lines follow a
+    // text or an alignment that is set through a TWrapLabel.
+    void setAlignment(Qt::Alignment alignment);
+
+public Q_SLOTS:
+    void setText(const QString& text);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
 private:
-    // QLabel::setText is not virtual, so the layout follows the text lazily:
-    // every reader of the layout calls Sync first.
-    void Sync() const;
-    void Relayout() const;
+    // Lays the text out again for the label as it is now and sets up the
+    // scroll bar to match; everything that reads the lines reads its result.
+    void Relayout();
     // Lays the text out for a width; returns the height of the block.
-    qreal LayOut(qreal width) const;
+    qreal LayOut(qreal width);
     qreal BlockTop() const;
 
     QScrollBar* scrollBar_;
-    mutable QTextLayout layout_;
-    mutable QString laidOutText_;
-    mutable QSize laidOutSize_;
-    mutable QFont laidOutFont_;
-    mutable bool dirty_ = true;  // a change of style, which nothing above shows
-    mutable qreal blockHeight_ = 0;
+    QTextLayout layout_;
+    qreal blockHeight_ = 0;
 };

@@ -1,7 +1,7 @@
-// The window's pure routines: tokens, character removal, memory images, the
-// result texts, the byte-text reader, the float validators and the decimal
-// text of Single and Double values, which takes a number only when it is the
-// whole text.
+// The window's pure routines: tokens, character removal, memory images read
+// as bytes and as bits, the result texts, the byte-text reader, the float
+// validators and the decimal text of Single and Double values, which takes a
+// number only when it is the whole text.
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -151,6 +151,25 @@ TEST(MemoryImage, KnownFloatImages) {
     EXPECT_EQ(TfmZerbicLinux::LowFirstText(b, 4), QStringLiteral("00 00 80 3F  младший байт <---> старший байт"));
     TfmZerbicLinux::DoubleToByte(-0.1, b);
     EXPECT_EQ(TfmZerbicLinux::HighFirstText(b, 8), QStringLiteral("BF B9 99 99 99 99 99 9A  старший байт <---> младший байт"));
+}
+
+// The bytes tab reads a memory image as bytes, the bits tab as a bit text,
+// most significant bit first; either way a type shows the same number.
+TEST(MemoryImage, BytesAndBitsOfOneImageShowTheSameNumber) {
+    std::mt19937_64 rng(20261212);
+    for (int index = 0; index < 4; ++index) {
+        const number_type::TNumberType* type = number_type::Of(index);
+        ASSERT_NE(type, nullptr);
+        for (int i = 0; i < 500; ++i) {
+            const uint64_t image = i == 0 ? 0 : i == 1 ? ~uint64_t{0} : rng();
+            TArrReal b{};
+            QString bits;
+            for (int k = 0; k < type->bytes; ++k) b[k] = static_cast<uint8_t>(image >> (8 * k));
+            for (int bit = type->Bits() - 1; bit >= 0; --bit) bits += (image >> bit) & 1 ? u'1' : u'0';
+            EXPECT_EQ(number_type::DecimalText(type->fromBytes(b)), number_type::DecimalText(type->fromBits(bits)))
+                << "type " << index << ", bits " << bits.toStdString();
+        }
+    }
 }
 
 struct TLabelCase {
