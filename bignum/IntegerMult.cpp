@@ -27,19 +27,26 @@ constexpr int64_t kMaxDirectFactor = 2147483647;
 using detail::Magnitude;
 using detail::SignOf;
 
-// n / base for the limb bases in use. Each case divides by a constant, which
-// the compiler turns into a multiplication: these divisions sit on the carry
-// chains of the products, where a hardware division would dominate.
-[[gnu::always_inline]] inline int64_t DivByBase(int64_t n, int64_t base) {
+// Returns step(b) with the limb base b as a compile-time constant for the
+// bases in use, so that the divisions by it become multiplications, and as a
+// plain value otherwise.
+template <class Step>
+[[gnu::always_inline]] inline decltype(auto) WithBase(int64_t base, Step step) {
     switch (base) {
-        case kMaxBaseVal: return n / kMaxBaseVal;
-        case 100000: return n / 100000;
-        case 10000: return n / 10000;
-        case 1000: return n / 1000;
-        case 100: return n / 100;
-        case 10: return n / 10;
-        default: return n / base;
+        case kMaxBaseVal: return step(std::integral_constant<int64_t, kMaxBaseVal>{});
+        case 100000: return step(std::integral_constant<int64_t, 100000>{});
+        case 10000: return step(std::integral_constant<int64_t, 10000>{});
+        case 1000: return step(std::integral_constant<int64_t, 1000>{});
+        case 100: return step(std::integral_constant<int64_t, 100>{});
+        case 10: return step(std::integral_constant<int64_t, 10>{});
+        default: return step(base);
     }
+}
+
+// n / base: these divisions sit on the carry chains of the products, where a
+// hardware division would dominate.
+[[gnu::always_inline]] inline int64_t DivByBase(int64_t n, int64_t base) {
+    return WithBase(base, [n](auto b) [[gnu::always_inline]] -> int64_t { return n / b; });
 }
 
 // The limb 'ahead' places after b less 'behind' places, formed with a signed
@@ -545,22 +552,6 @@ bool FitsBits(const TDigits& d, int bits) {
 // shortcut or in RowStep.
 bool Fits31(const TDigits& d) { return FitsBits(d, 31); }
 
-// Calls step(b) with the limb base b as a compile-time constant for the bases
-// in use, so that the divisions by it in a whole pass become multiplications,
-// and as a plain value otherwise.
-template <class Step>
-[[gnu::always_inline]] inline void WithBase(int64_t base, Step step) {
-    switch (base) {
-        case kMaxBaseVal: return step(std::integral_constant<int64_t, kMaxBaseVal>{});
-        case 100000: return step(std::integral_constant<int64_t, 100000>{});
-        case 10000: return step(std::integral_constant<int64_t, 10000>{});
-        case 1000: return step(std::integral_constant<int64_t, 1000>{});
-        case 100: return step(std::integral_constant<int64_t, 100>{});
-        case 10: return step(std::integral_constant<int64_t, 10>{});
-        default: return step(base);
-    }
-}
-
 // Carries every limb but the top one into range; the top limb receives the
 // last carry. The value does not change; the limbs end in 0 .. base-1 when
 // they start non-negative, as they do for every product in normal form.
@@ -741,6 +732,13 @@ std::size_t LimbsToLine(const int64_t* q, std::size_t room) {
     return early <= room ? early : 0;
 }
 
+// c := the limbs a with `lead` zero limbs before them and `tail` after them,
+// the copy that the sweeps and the column sums read past either end of a.
+void PadInto(TDigits& c, const TDigits& a, std::size_t lead, std::size_t tail) {
+    c.assign(lead + a.size() + tail, 0);
+    std::copy(a.begin(), a.end(), c.begin() + static_cast<std::ptrdiff_t>(lead));
+}
+
 void CrossProducts(int64_t* p, const int64_t* a, std::size_t n, int64_t* columns, int64_t base) {
     const RowsPaddedFunction rows = Kernels().rowsPadded;
     std::size_t i = 0;
@@ -773,39 +771,29 @@ void TInteger::Square() {
     ScopedScratchPad product(1);
     TInteger& P = *product;
     const std::size_t n = fDigits.size();
+    const int64_t* a = fDigits.data();
 
     if (n <= kColumnMaxLimbs && FitsBits(fDigits, 20)) {
         // Every normal form (limbs below 10^6 < 2^20) up to 2^20 limbs: the
         // cross sums are built by columns, doubled, with the squares added.
         ScopedScratchPad columns;
-        TDigits& c = columns->fDigits;
-        c.assign(kColumnLead + n + kColumnTail, 0);
-        std::copy(fDigits.begin(), fDigits.end(), c.begin() + kColumnLead);
+        PadInto(columns->fDigits, fDigits, kColumnLead, kColumnTail);
         P.fDigits.assign(2 * n + kColumnTail, 0);
-        Kernels().squareColumns(P.fDigits.data(), c.data() + kColumnLead, n);
+        Kernels().squareColumns(P.fDigits.data(), columns->fDigits.data() + kColumnLead, n);
         Normalise(P.fDigits, Base);
-        fDigits.swap(P.fDigits);
-        Sign = P.Sign;
-        Trim();
-        return;
-    }
-
-    P.fDigits.assign(2 * n + kTail, 0);
-    const int64_t* a = fDigits.data();
-    int64_t* p = P.fDigits.data();
-    if (FitsBits(fDigits, 24)) {
-        // The limbs the sweeps read, with their zeros, in a pool object.
+    } else if (FitsBits(fDigits, 24)) {
+        // With limbs below 2^24 a limb of the cross sums stays below 2^49
+        // (2^48 plus the carries that end there), and with the products of its
+        // group added, doubled and with a square added it stays below 2^53.
+        // The sweeps read the limbs, with their zeros, from a pool object.
         ScopedScratchPad columns;
-        TDigits& c = columns->fDigits;
-        c.assign(kLead + n + kTail, 0);
-        std::copy(fDigits.begin(), fDigits.end(), c.begin() + kLead);
-        // With limbs below 2^24 (every normal form is below 2^20) a limb of
-        // the cross sums stays below 2^49 (2^48 plus the carries that end
-        // there), and with the products of its group added, doubled and with
-        // a square added it stays below 2^53.
-        CrossProducts(p, a, n, c.data(), Base);
+        PadInto(columns->fDigits, fDigits, kLead, kTail);
+        P.fDigits.assign(2 * n + kTail, 0);
+        CrossProducts(P.fDigits.data(), a, n, columns->fDigits.data(), Base);
         DoubleAddSquaresAndSettle(P.fDigits, a, n, Base);
     } else {
+        P.fDigits.assign(2 * n + kTail, 0);
+        int64_t* p = P.fDigits.data();
         CrossProductsWide(p, a, n, Base);
         for (std::size_t k = 0; k + 1 < 2 * n; ++k) p[k] = checked::mul<int64_t>(2, p[k]);
         for (std::size_t i = 0; i < n; ++i) p[2 * i] = checked::add(p[2 * i], checked::mul(a[i], a[i]));
