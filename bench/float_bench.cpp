@@ -64,43 +64,38 @@ BENCHMARK_CAPTURE(BM_TextOut, Scientific, TView::Scientific)
     ->Unit(benchmark::kMillisecond)
     ->Complexity();
 
-// Rounds to half the digits; the cut falls inside a limb, so the mantissa is
-// first shifted by a few digits. The copy that restores the value each time is
-// not timed.
-void BM_RoundToPrec(benchmark::State& state) {
+// Times round(x) on a number of the given digit count; the copy that
+// restores the value each time is not timed.
+template <class Round>
+void TimeRounding(benchmark::State& state, Round round) {
     StartModules();
     TBigFloat source;
     source.Assign(NumberText(state.range(0)));
     TBigFloat x;
-    const auto digits = static_cast<int32_t>(state.range(0) / 2 + 1);
     for (auto _ : state) {
         state.PauseTiming();
         x.Assign(source);
         state.ResumeTiming();
-        x.RoundToPrec(digits);
+        round(x);
         benchmark::DoNotOptimize(x.exponent);
     }
     state.SetComplexityN(state.range(0));
 }
+
+// Rounds to half the digits; the cut falls inside a limb, so the mantissa is
+// first shifted by a few digits.
+void BM_RoundToPrec(benchmark::State& state) {
+    const auto digits = static_cast<int32_t>(state.range(0) / 2 + 1);
+    TimeRounding(state, [digits](TBigFloat& x) { x.RoundToPrec(digits); });
+}
 BENCHMARK(BM_RoundToPrec)->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond)->Complexity();
 
-// Round to a number of decimals far from the digits, as the edge cases ask
-// for it: x = 2000000000 keeps every digit, x = -2000000000 drops every one,
-// and the middle case cuts among the digits. Each costs what the number's own
-// digits cost, whatever x is.
-void BM_RoundDecimals(benchmark::State& state, int32_t x) {
-    StartModules();
-    TBigFloat source;
-    source.Assign(NumberText(state.range(0)));
-    TBigFloat y;
-    for (auto _ : state) {
-        state.PauseTiming();
-        y.Assign(source);
-        state.ResumeTiming();
-        y.Round(x);
-        benchmark::DoNotOptimize(y.exponent);
-    }
-    state.SetComplexityN(state.range(0));
+// Round to a number of decimals far from the digits: x = 2000000000 keeps
+// every digit, x = -2000000000 drops every one, and the middle case cuts
+// among the digits. Each costs what the number's own digits cost, whatever
+// x is.
+void BM_RoundDecimals(benchmark::State& state, int32_t places) {
+    TimeRounding(state, [places](TBigFloat& x) { x.Round(places); });
 }
 BENCHMARK_CAPTURE(BM_RoundDecimals, KeepsEveryDigit, 2000000000)
     ->RangeMultiplier(10)
