@@ -40,6 +40,12 @@ void PrintTo(const Bases& b, std::ostream* os) {
     *os << "r" << b.receiver << " o" << b.operand << " now" << b.current;
 }
 
+// A case of a table run over every base setting: the case's name and the bases.
+template <class Case>
+std::string CaseInBases(const std::tuple<Case, Bases>& p) {
+    return std::string(std::get<0>(p).name) + " " + ::testing::PrintToString(std::get<1>(p));
+}
+
 constexpr Bases kBases[] = {
     {100000, 1000000, 1000000},  // the receiver was made before the base changed
     {1000000, 100000, 1000000},  // the operands were
@@ -163,10 +169,7 @@ TEST_P(MixedBaseInteger, GivesTheValueOfOneBase) {
 
 INSTANTIATE_TEST_SUITE_P(Operations, MixedBaseInteger,
                          ::testing::Combine(::testing::ValuesIn(kIntegerCases), ::testing::ValuesIn(kBases)),
-                         test_names::Named{[](const std::tuple<IntegerCase, Bases>& p) {
-                             return std::string(std::get<0>(p).name) + " " +
-                                    ::testing::PrintToString(std::get<1>(p));
-                         }});
+                         test_names::Named{&CaseInBases<IntegerCase>});
 
 // A random value below a bound of another base is drawn in the receiver's
 // base and still lies below the bound.
@@ -279,10 +282,7 @@ TEST_P(MixedBaseFloat, GivesTheValueOfOneBase) {
 
 INSTANTIATE_TEST_SUITE_P(Operations, MixedBaseFloat,
                          ::testing::Combine(::testing::ValuesIn(kFloatCases), ::testing::ValuesIn(kBases)),
-                         test_names::Named{[](const std::tuple<FloatCase, Bases>& p) {
-                             return std::string(std::get<0>(p).name) + " " +
-                                    ::testing::PrintToString(std::get<1>(p));
-                         }});
+                         test_names::Named{&CaseInBases<FloatCase>});
 
 // Mantissas of hundreds of limbs, whose products are split into pieces when
 // both have the pool's base: in other bases the product is the one that
