@@ -46,7 +46,7 @@ template <class Step>
 // n / base: these divisions sit on the carry chains of the products, where a
 // hardware division would dominate.
 [[gnu::always_inline]] inline int64_t DivByBase(int64_t n, int64_t base) {
-    return WithBase(base, [n](auto b) [[gnu::always_inline]] -> int64_t { return n / b; });
+    return WithBase(base, [n](auto b) -> int64_t { return n / b; });
 }
 
 // The limb 'ahead' places after b less 'behind' places, formed with a signed
